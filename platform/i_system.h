@@ -1,0 +1,9 @@
+// What the operating system tells about the running program.
+#ifndef KELVORAN_PLATFORM_I_SYSTEM_H
+#define KELVORAN_PLATFORM_I_SYSTEM_H
+
+// returns the executable's full path (from /proc/self/exe), or argv0 when the
+// system cannot tell; the text stays valid for the whole run
+const char* executable_path(const char* argv0);
+
+#endif

@@ -1,0 +1,90 @@
+// Keyboard and joystick polled into eight virtual buttons.
+#include "shell/input.h"
+
+#include <allegro.h>
+
+#include "shell/loop.h"
+#include "shell/paths.h"
+
+bool button_a = false, button_b = false, button_x = false, button_y = false;
+bool button_up = false, button_down = false, button_left = false, button_right = false;
+
+bool release_a = true, release_b = true, release_x = true, release_up = true;
+
+bool keyboard_available = false, mouse_available = false, joystick_available = false;
+
+const int key_for_button_a = KEY_A;          // 1
+const int key_for_button_b = KEY_SPACE;      // 75
+const int key_for_button_x = KEY_X;          // 24
+const int key_for_button_y = KEY_LCONTROL;   // 105 in the 4.0 table, 117 in 4.4
+const int key_for_button_up = KEY_UP;        // 84
+const int key_for_button_down = KEY_DOWN;    // 85
+const int key_for_button_left = KEY_LEFT;    // 82
+const int key_for_button_right = KEY_RIGHT;  // 83
+
+static PALETTE screenshot_palette;
+static BITMAP* screenshot = nullptr;
+
+bool key_shift() { return key[KEY_LSHIFT] || key[KEY_RSHIFT]; }
+
+void check_keyboard()
+{
+    if (key[key_for_button_up]) button_up = true;
+    if (key[key_for_button_down]) button_down = true;
+    if (key[key_for_button_left]) button_left = true;
+    if (key[key_for_button_right]) button_right = true;
+    if (key[key_for_button_a] || key[KEY_ENTER] || key[KEY_4]) button_a = true;
+    if (key[key_for_button_b] || key[KEY_2]) button_b = true;
+    if (key[key_for_button_x] || key[KEY_3]) button_x = true;
+    if (key[key_for_button_y] || key[KEY_1]) button_y = true;
+    if (key_shift() && key[KEY_ESC]) abort_game = true;
+}
+
+void check_joystick()
+{
+    poll_joystick();
+    // Joystick buttons 0 to 3 stand for y, x, b and a.
+    bool* by_index[4] = {&button_y, &button_x, &button_b, &button_a};
+    const JOYSTICK_INFO& stick0 = joy[0];
+    for (int i = 0; i < stick0.num_buttons && i < 4; i++)
+        if (stick0.button[i].b) *by_index[i] = true;
+    if (stick0.num_sticks > 0) {
+        const JOYSTICK_STICK_INFO& s = stick0.stick[0];
+        if (s.num_axis > 0 && s.axis[0].d1) button_left = true;
+        if (s.num_axis > 0 && s.axis[0].d2) button_right = true;
+        if (s.num_axis > 1 && s.axis[1].d1) button_up = true;
+        if (s.num_axis > 1 && s.axis[1].d2) button_down = true;
+    }
+}
+
+void take_screenshot_if_asked()
+{
+    if (!button_a && !key[KEY_F12]) return;
+    get_palette(screenshot_palette);
+    screenshot = create_sub_bitmap(screen, 0, 0, SCREEN_W, SCREEN_H);
+    if (!screenshot) return;
+    save_bitmap(full_filename("screenshot.bmp"), screenshot, screenshot_palette);
+    destroy_bitmap(screenshot);
+    screenshot = nullptr;
+}
+
+void check_user_input()
+{
+    if (keyboard_needs_poll()) poll_keyboard();
+    if (keyboard_available) check_keyboard();
+    if (joystick_available) check_joystick();
+    if (mouse_available) poll_mouse();
+    take_screenshot_if_asked();
+}
+
+void clear_input()
+{
+    button_a = button_b = button_x = button_y = false;
+    button_up = button_down = button_left = button_right = false;
+}
+
+void draw_mouse_cursor(int color)
+{
+    vline(buffer, mouse_x, mouse_y - 4, mouse_y + 4, color);
+    hline(buffer, mouse_x - 4, mouse_y, mouse_x + 4, color);
+}

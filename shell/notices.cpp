@@ -1,0 +1,141 @@
+// Text shown to the player: start-up notices, error boxes and the help line.
+#include "shell/notices.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/i_keywait.h"
+#include "shell/datafile.h"
+#include "shell/loop.h"
+#include "world/score.h"
+
+std::string help_message_text = "";
+int help_message_color = 0xffff;  // white in 16-bit colour
+int help_message_counter = 0;
+
+// Formats once into a bounded buffer; the result is drawn as it stands.
+static std::string vformat(const char* format, va_list args)
+{
+    char text[notice_text_max + 1];
+    vsnprintf(text, sizeof text, format, args);
+    return text;
+}
+
+std::string gimme_a_string(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string s = vformat(format, args);
+    va_end(args);
+    return s;
+}
+
+const char* gimme_a_char(const char* format, ...)
+{
+    static char text[notice_text_max + 1];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+void write_notice(FONT* f, int x, int y, int color, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    if (f && buffer) textout_ex(buffer, f, text.c_str(), x, y, color, -1);
+    if (buffer) present_buffer();
+}
+
+error_box_layout_struct error_box_layout(int text_w, int text_h, int screen_w, int screen_h)
+{
+    error_box_layout_struct b;
+    b.x1 = screen_w / 2 - (text_w + 40) / 2;
+    b.y1 = 100;
+    b.x2 = screen_w / 2 + (text_w + 20) / 2;
+    b.y2 = screen_h - 100;
+    b.text_x = screen_w / 2;
+    b.text_y = screen_h / 2 - text_h / 2 - 7;
+    return b;
+}
+
+void draw_error_box(BITMAP* where, const char* text)
+{
+    if (!where) return;
+    FONT* f = font_or_builtin(font_small);
+    error_box_layout_struct b =
+        error_box_layout(text_length(f, text), text_height(f), SCREEN_W, SCREEN_H);
+    rectfill(where, b.x1, b.y1, b.x2, b.y2, makecol(64, 16, 0));
+    textout_centre_ex(where, f, text, b.text_x, b.text_y, makecol(255, 160, 128), -1);
+}
+
+void my_error_message(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    draw_error_box(buffer, text.c_str());
+    if (buffer) present_buffer();
+    wait_for_key();
+}
+
+void my_error_message2(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    draw_error_box(screen, text.c_str());
+    wait_for_key();
+}
+
+void start_help_message(const std::string& text, int color)
+{
+    help_message_text = text;
+    help_message_color = color;
+    help_message_counter = 300;
+}
+
+void update_help_message()
+{
+    if (help_message_counter > 0) help_message_counter--;
+}
+
+void draw_help_message()
+{
+    if (help_message_counter <= 0 || !font_med || !buffer) return;
+    int y = SCREEN_H - text_height(font_med) - 10;
+    textout_centre_ex(buffer, font_med, help_message_text.c_str(), SCREEN_W / 2, y,
+                      help_message_color, -1);
+}
+
+void clear_help_message()
+{
+    help_message_text = "";
+    help_message_counter = 0;
+}
+
+void assign_points(int points) { player_score += points; }
+
+uint64_t coord(float a, float b)
+{
+    uint32_t lo, hi;
+    memcpy(&lo, &a, sizeof lo);
+    memcpy(&hi, &b, sizeof hi);
+    return (uint64_t)hi << 32 | lo;
+}
+
+uint64_t coord(int a, int b)
+{
+    return (uint64_t)(uint32_t)b << 32 | (uint32_t)a;
+}
+
+long double point_on_a_line_y(int x1, int y1, int x2, int y2, float x)
+{
+    return (long double)(y1 - y2) / (long double)(x1 - x2) * ((long double)x - x2) + y2;
+}

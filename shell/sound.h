@@ -1,0 +1,37 @@
+// Sound effects: one function an event, each with its fixed volume, pan and pitch.
+#ifndef KELVORAN_SHELL_SOUND_H
+#define KELVORAN_SHELL_SOUND_H
+
+#include <allegro.h>
+
+#include <vector>
+
+struct splat_sound_struct {
+    SAMPLE* sample;
+};
+
+extern std::vector<splat_sound_struct> splat;  // kill sounds, in the order added
+extern int last_played, second_to_last_played, current_played;
+
+// Each starts its sample once and returns at once; an absent sample is not played.
+void play_menu_move_sound();     // pitch 900 to 1100
+void play_menu_select_sound();
+void play_start_game_sound();
+void play_pause_sound();
+void play_unpause_sound();
+void play_heart_sound();
+void play_one_up_sound();
+void play_key_sound();
+void play_locked_door_sound();
+void play_open_door_sound();
+void play_close_door_sound();    // does nothing
+void play_random_splat_sound();  // never repeats either of the last two
+
+// returns the next splat position, updating the last two (the no-repeat rule)
+int pick_splat_sound(int entries);
+// called by the catalogue; loads a kill sound and appends it; -1 (after a box) when missing
+int add_splat_sound_to_list(const char* name);
+// called by the catalogue; releases every kill sound, last first, and empties the list
+void empty_the_splat_vector();
+
+#endif

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds Kelvoran and runs every test: the unit tests and the end-to-end test
+# of the real program, then the unit tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh test
+jobs=$(nproc)
+
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build-test -j "$jobs"
+(cd build-test && ctest -j "$jobs" --output-on-failure)
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVORAN_SANITIZE=ON -DKELVORAN_BENCH=OFF > /dev/null
+cmake --build build-asan -j "$jobs"
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp
+(cd build-asan && ctest -j "$jobs" --output-on-failure -LE e2e)

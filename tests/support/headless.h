@@ -1,0 +1,28 @@
+// Allegro without a system driver: memory bitmaps, a 320x240 screen and key
+// waits answered at once, so logic and drawing test without a display.
+#ifndef KELVORAN_TESTS_HEADLESS_H
+#define KELVORAN_TESTS_HEADLESS_H
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Starts the library headless with a screen and buffer of 320x240 at depth.
+void headless_start(int depth = 16);
+// Releases what headless_start made and shuts the library down.
+void headless_stop();
+// The folder the test executables (and the game's asset folders) are in.
+std::string build_dir();
+
+// Packs a colour and reads one back, for pixel checks.
+struct rgb_value { int r, g, b; };
+rgb_value pixel_rgb(BITMAP* bmp, int x, int y);
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override { headless_start(); }
+    void TearDown() override { headless_stop(); }
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "world/score.h"
+
+int player_score = 0;

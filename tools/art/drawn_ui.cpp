@@ -1,0 +1,3 @@
+#include "tools/art/drawn.h"
+
+std::vector<drawn_picture_struct> drawn_ui_pictures() { return {}; }

@@ -151,7 +151,12 @@ void show_loading_notice__to_screen() { draw_loading_picture(screen); }
 
 int initialize()
 {
-    install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+    // Without a display (no X server) the library cannot start, and every
+    // later call would crash: say so and end.
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+        allegro_message("Error initialising Allegro\n%s\n", allegro_error);
+        return 1;
+    }
     install_timer();
     srand(time(0));
     if (alfont_init() != 0) return 1;

@@ -1,0 +1,43 @@
+// The follow camera: which screen-sized window of the map a frame shows.
+#ifndef KELVORAN_WORLD_CAMERA_H
+#define KELVORAN_WORLD_CAMERA_H
+
+class camera_class {
+public:
+    float x = 0.0f;          // left edge of the view in the map, pixels
+    float y = 0.0f;          // top edge of the view
+    float lock_x = -1.0f;    // aim at x = lock_x when 0 or more; negative: unlocked
+    float lock_y = -1.0f;
+    float min_x = 0.0f;      // horizontal limit, -1 none; kept, not applied
+    float min_y = 0.0f;      // largest y the target may take, -1 none
+    float max_x = 0.0f;      // horizontal limit, -1 none; kept, not applied
+    float max_y = 0.0f;      // smallest y the target may take, -1 none
+    float look_ahead = 213.0f;       // player's centre to the screen edge it faces
+    float smooth_rate = 0.0025f;     // growth of the smoothing factors per tick
+    float player_in_center_x = 0.0f; // the x that would centre the player
+    float player_in_center_y = 0.0f;
+    float desired_offset_x = 0.0f;   // target offsets: view centre minus player centre
+    float desired_offset_y = 0.0f;
+    float min_offset_y = 0.0f;       // bounds of desired_offset_y from max_y and min_y
+    float max_offset_y = 0.0f;
+    float current_offset_y = 0.0f;   // offsets at the start of an update
+    float current_offset_x = 0.0f;
+    float smooth_x = 0.0f;           // smoothing factors, 0 to 0.5
+    float smooth_y = 0.0f;
+
+    camera_class() { init(); }
+    // called by the constructor; position 0, unlocked, default look-ahead and rate
+    void init()
+    {
+        x = y = 0.0f;
+        lock_x = lock_y = -1.0f;
+        look_ahead = 213.0f;
+        smooth_rate = 0.0025f;
+    }
+};
+
+extern camera_class camera;     // the one camera
+extern float camera_x;          // camera.x as of the last update
+extern float camera_y;          // camera.y as of the last update
+
+#endif

@@ -1,0 +1,144 @@
+// The level chooser's list: the folder scan and the two reads of each level part.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "level/level_list.h"
+#include "platform/i_keywait.h"
+#include "tests/level/temp_game_folder.h"
+#include "tests/support/headless.h"
+
+namespace {
+
+class level_list_test : public HeadlessTest {
+protected:
+    temp_game_folder_class* folder = nullptr;
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        folder = new temp_game_folder_class;
+    }
+    void TearDown() override
+    {
+        destroy_level_list();
+        delete folder;
+        HeadlessTest::TearDown();
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> n;
+        for (auto& e : level_list) n.push_back(e.file_name);
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+};
+
+TEST_F(level_list_test, lists_every_level_but_the_title_level)
+{
+    folder->level("a.lv2", "[params]\ntitle: A\n");
+    folder->level("title_screen_level.lv2", "[params]\ntitle: T\n");
+    folder->level("Title_Screen_Level.lv2", "[params]\ntitle: T2\n");
+    folder->level("b.lv2", "[params]\ntitle: B\n");
+    folder->level("notes.txt", "title: no\n");
+    make_level_list();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Title_Screen_Level.lv2", "a.lv2", "b.lv2"}));
+}
+
+TEST_F(level_list_test, no_files_shows_the_notice_and_leaves_the_list_empty)
+{
+    int waits = key_waits_so_far();
+    make_level_list();
+    EXPECT_TRUE(level_list.empty());
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
+}
+
+struct name_case {
+    const char* what;
+    std::string level_part;
+    const char* name;
+    int result;
+};
+
+TEST_F(level_list_test, level_name_cases)
+{
+    std::string long_line(300, 'x');
+    std::vector<name_case> cases = {
+        {"plain", "//c\n\n[params]\ntitle: Forest 100%\n", "Forest 100%", 0},
+        {"empty title", "[params]\ntitle: \n", "", 0},
+        {"any section", "[door 1]\ntitle: D\n", "D", 0},
+        {"first wins", "title: one\ntitle: two\n", "one", 0},
+        {"CR LF", "[params]\r\ntitle: W\r\n", "W", 0},
+        {"only in a map block", "[params]\n[////////////////]\n[map 1]\ntitle: M\n", "no name", -1},
+        {"long line first", long_line + "\ntitle: L\n", "no name", 0},
+        {"no title at all", "[params]\n", "no name", 0},
+        {"title: without blank", "title:x\n", "no name", 0},
+    };
+    for (const name_case& c : cases) {
+        folder->level("n.lv2", c.level_part);
+        level_list_item_class item;
+        EXPECT_EQ(item.get_level_name("n.lv2"), c.result) << c.what;
+        EXPECT_EQ(item.level_name, c.name) << c.what;
+    }
+}
+
+TEST_F(level_list_test, snapshot_is_loaded_or_the_shared_placeholder)
+{
+    folder->picture("images/levels/image_not_available.bmp", 8, 6);
+    folder->picture("images/levels/forest.bmp", 80, 60);
+    folder->level("a.lv2", "[params]\ntitle: A\nlevelshot: \"forest.bmp\"\n");
+    folder->level("b.lv2", "[params]\ntitle: B\nlevelshot: \"missing.bmp\"\n");
+    folder->level("c.lv2", "[params]\ntitle: C\n");
+    make_level_list();
+    ASSERT_EQ(level_list.size(), 3u);
+    ASSERT_NE(empty_level_img, nullptr);
+    int own = 0, shared = 0;
+    for (auto& e : level_list) {
+        if (e.snapshot == empty_level_img) shared++;
+        else if (e.snapshot && e.snapshot->w == 80) own++;
+        if (e.file_name == "a.lv2") EXPECT_EQ(e.level_name, "A");
+    }
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(shared, 2);
+    destroy_level_list();  // releases forest once and the placeholder once (ASan checks)
+    EXPECT_TRUE(level_list.empty());
+    EXPECT_EQ(empty_level_img, nullptr);
+}
+
+TEST_F(level_list_test, snapshot_results)
+{
+    folder->picture("images/levels/forest.bmp", 4, 4);
+    struct { std::string part; int result; } cases[] = {
+        {"levelshot: \"forest.bmp\"\n", 0},
+        {"levelshot: forest.bmp\n", -1},  // no quotes: the whole line is the name
+        {"[params]\n", 0},
+        {"[////////////////]\nlevelshot: \"forest.bmp\"\n", -1},
+    };
+    for (auto& c : cases) {
+        folder->level("s.lv2", c.part);
+        level_list_item_class item;
+        EXPECT_EQ(item.get_snapshot("s.lv2"), c.result) << c.part;
+        if (item.snapshot) destroy_bitmap(item.snapshot);
+    }
+}
+
+TEST_F(level_list_test, unreadable_file_keeps_defaults_after_two_boxes)
+{
+    int waits = key_waits_so_far();
+    level_list_item_class item;
+    item.get_info("gone.lv2");
+    EXPECT_EQ(key_waits_so_far(), waits + 2);
+    EXPECT_EQ(item.level_name, "no name");
+    EXPECT_EQ(item.file_name, "gone.lv2");
+    EXPECT_EQ(item.snapshot, empty_level_img);
+}
+
+TEST_F(level_list_test, building_twice_leaks_nothing)
+{
+    folder->picture("images/levels/image_not_available.bmp", 8, 6);
+    folder->level("a.lv2", "title: A\n");
+    make_level_list();
+    make_level_list();
+    EXPECT_EQ(level_list.size(), 1u);
+}
+
+}  // namespace

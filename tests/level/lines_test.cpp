@@ -121,11 +121,9 @@ TEST_F(file_error_box_test, draws_the_box_with_the_quoted_name_and_waits)
     int waits = key_waits_so_far();
     file_error_box("unable to load level", "100% sure.lv2");
     EXPECT_EQ(key_waits_so_far(), waits + 1);
-    rgb_value box = pixel_rgb(screen, 101, 101);
-    EXPECT_EQ(box.r, 64 & ~7);
-    EXPECT_EQ(box.g, 16 & ~3);
-    rgb_value outside = pixel_rgb(screen, 99, 99);
-    EXPECT_EQ(outside.r, 0);
+    EXPECT_EQ(getpixel(screen, 101, 101), makecol(64, 16, 0));
+    EXPECT_EQ(getpixel(screen, SCREEN_W - 100, SCREEN_H - 100), makecol(64, 16, 0));
+    EXPECT_EQ(getpixel(screen, 99, 99), 0);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// Ramps.  A ramp is a straight line between two cell corners; the bear's feet
+// follow it at the bear's centre column while it is attached.
+#include "world/ramps.h"
+
+#include "level/map.h"
+#include "level/ramp.h"
+#include "shell/notices.h"
+#include "world/player.h"
+
+float ramp_line_y(const ramp_class& ramp, float x)
+{
+    float slope = (float)(ramp.get_top_map_y() - ramp.get_bottom_map_y()) /
+                  (ramp.get_top_map_x() - ramp.get_bottom_map_x());
+    return ramp.get_bottom_map_y() + (x - ramp.get_bottom_map_x()) * slope;
+}
+
+float point_on_ramp_y(int id, float x)
+{
+    // -1 is "on no ramp": a fresh ramp also carries it, so it names nothing.
+    if (id < 0) return -1.0f;
+    for (const ramp_class& ramp : current_map.ramps)
+        if (ramp.id == id) return ramp_line_y(ramp, x);
+    my_error_message("cannot find ramp");
+    return -1.0f;
+}
+
+// The ramp's box: its columns and the rows from the top point to the bottom point.
+static bool centre_on_ramp(const ramp_class& r)
+{
+    return player.ditect_collision_center(r.get_left_edge(), r.get_top_map_y(), r.get_right_edge(),
+                                          r.get_bottom_map_y());
+}
+
+// The feet are on or above the line now and on or below it after this tick's speeds.
+static bool feet_cross_line(const ramp_class& r)
+{
+    if (!player.ditect_collision_center_post_v(r.get_left_edge(), r.get_top_map_y(),
+                                               r.get_right_edge(), r.get_bottom_map_y()))
+        return false;
+    int centre = player.get_center_int();
+    float bottom = player.get_bottom_edge();
+    if (!(ramp_line_y(r, centre) >= bottom)) return false;
+    return bottom + player.y_velocity >= ramp_line_y(r, centre + player.x_velocity);
+}
+
+int get_on_a_ramp_judge()
+{
+    for (const ramp_class& ramp : current_map.ramps) {
+        if (ramp.id == player.ramp_id) {
+            if (!centre_on_ramp(ramp)) player.get_off_ramp();
+            continue;
+        }
+        if (feet_cross_line(ramp) && player.get_on_ramp(ramp.id) == 0) return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,117 @@
+// The datafile: work files, the dat archiver, and a check by loading it back.
+//
+// The archiver sorts objects by name, so the names fix the indices:
+//   0 EMPTY_BMP, 1 FONT_MED_BMP, 2 FONT_MED_PAD1_TXT, 3 FONT_MED_PAD2_TXT,
+//   4 FONT_SMALL_BMP, 5 FONT_SMALL_PAD1_TXT, 6 FONT_SMALL_PAD2_TXT, 7 FONT_X_SMALL_BMP
+#include "tools/art/datafile_out.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "tools/art/font_out.h"
+
+extern char** environ;
+
+namespace {
+
+bool run_program(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) {
+        std::fprintf(stderr, "kelvoran_assets: cannot run %s\n", argv[0]);
+        return false;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "kelvoran_assets: %s failed\n", argv[0]);
+        return false;
+    }
+    return true;
+}
+
+bool write_font_image(const font_source_struct& f, const std::string& path)
+{
+    BITMAP* bmp = font_grab_image(f);
+    if (!bmp) return false;
+    PALETTE pal;
+    font_grab_palette(pal);
+    int failed = save_bmp(path.c_str(), bmp, pal);
+    destroy_bitmap(bmp);
+    return !failed;
+}
+
+bool write_pad(const std::string& path)
+{
+    std::ofstream out(path);
+    out << "kelvoran\n";
+    return (bool)out;
+}
+
+bool is_type(DATAFILE* d, int n, int type)
+{
+    for (int i = 0; i <= n; i++)
+        if (d[i].type == DAT_END) return false;
+    return d[n].type == type;
+}
+
+bool check_datafile(const std::string& path, bool broken)
+{
+    DATAFILE* d = load_datafile(path.c_str());
+    if (!d) {
+        std::fprintf(stderr, "kelvoran_assets: %s does not load\n", path.c_str());
+        return false;
+    }
+    bool good = is_type(d, 0, DAT_BITMAP) && is_type(d, 1, DAT_FONT) &&
+                (broken ? !is_type(d, 4, DAT_FONT) : is_type(d, 4, DAT_FONT) && is_type(d, 7, DAT_FONT));
+    unload_datafile(d);
+    if (!good) std::fprintf(stderr, "kelvoran_assets: %s has its objects out of place\n", path.c_str());
+    return good;
+}
+
+}  // namespace
+
+bool build_datafile(const std::string& dat_program, const std::string& work_dir,
+                    const std::string& out_path, const datafile_parts_struct& parts,
+                    bool leave_out_small_font)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(work_dir, ec);
+    std::filesystem::create_directories(std::filesystem::path(out_path).parent_path(), ec);
+    std::filesystem::remove(out_path, ec);
+    const std::string w = work_dir + "/";
+    if (save_bmp((w + "empty.bmp").c_str(), parts.empty, nullptr) ||
+        !write_font_image(*parts.font_med, w + "font_med.bmp") ||
+        !write_font_image(*parts.font_small, w + "font_small.bmp") ||
+        !write_font_image(*parts.font_x_small, w + "font_x_small.bmp"))
+        return false;
+    for (const char* pad : {"font_med_pad1.txt", "font_med_pad2.txt", "font_small_pad1.txt",
+                            "font_small_pad2.txt"})
+        if (!write_pad(w + pad)) return false;
+
+    std::vector<std::string> fonts = {w + "font_med.bmp", w + "font_x_small.bmp"};
+    if (!leave_out_small_font) fonts.push_back(w + "font_small.bmp");
+    std::vector<std::string> font_cmd = {dat_program, out_path, "-a"};
+    font_cmd.insert(font_cmd.end(), fonts.begin(), fonts.end());
+    font_cmd.insert(font_cmd.end(), {"-t", "FONT"});
+    bool ok = run_program({dat_program, out_path, "-bpp", "24", "-a", w + "empty.bmp", "-t", "BMP"}) &&
+              run_program(font_cmd) &&
+              run_program({dat_program, out_path, "-a", w + "font_med_pad1.txt", w + "font_med_pad2.txt",
+                           w + "font_small_pad1.txt", w + "font_small_pad2.txt", "-t", "DATA"}) &&
+              run_program({dat_program, out_path, "-n1", "-s1"});
+    return ok && check_datafile(out_path, leave_out_small_font);
+}

@@ -1,0 +1,344 @@
+// The reader of map blocks.
+#include "level/map_file.h"
+
+#include <cctype>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+enum class section { none, params, tile_index, enemies, camera, ramp, background };
+
+// Reading one block: the open section, the selected zone, ramp or
+// background, and the width and height the file declared (which the grids
+// are read with, whatever part of them fits the map).
+class block_reader_class {
+public:
+    block_reader_class(map_class& m, level_file_class& f) : map(m), file(f) {}
+    void read();
+
+private:
+    map_class& map;
+    level_file_class& file;
+    section open = section::none;
+    size_t selected = 0;
+    int declared_width = 20;
+    int declared_height = 15;
+    std::unordered_map<int, size_t> tile_positions;
+    std::string line;
+    bool ended = false;
+
+    bool next_line() { return !ended && (ended = !file.read_line(line), !ended); }
+    bool open_header();
+    void handle_line();
+    void params_line();
+    void tile_index_line();
+    void camera_line();
+    void ramp_line();
+    void background_line();
+    void read_grid(int which);
+    void select_camera(int id);
+    void select_ramp(int id);
+    void select_background(int id);
+};
+
+enum grid_kind { grid_layer1, grid_layer2, grid_layer3, grid_boundry, grid_environment };
+
+struct grid_header_struct {
+    const char* text;
+    grid_kind kind;
+};
+const grid_header_struct grid_headers[] = {
+    {"[layer1]", grid_layer1}, {"[layer2]", grid_layer2}, {"[layer3]", grid_layer3},
+};
+
+void block_reader_class::read()
+{
+    while (next_line()) {
+        if (line.empty()) continue;
+        if (is_separator_line(line)) return;
+        if (!open_header()) handle_line();
+        if (ended) return;
+    }
+}
+
+// Opens the section of a header line; returns false when the line is none.
+bool block_reader_class::open_header()
+{
+    bool takes_next_line = true;
+    if (starts_with(line, "[params]")) {
+        open = section::params;
+        takes_next_line = false;
+    } else if (starts_with(line, "[tile_index]")) {
+        open = section::tile_index;
+    } else if (starts_with(line, "[enemies]")) {
+        open = section::enemies;
+        takes_next_line = false;
+    } else {
+        for (const grid_header_struct& g : grid_headers) {
+            if (starts_with(line, g.text)) {
+                read_grid(g.kind);
+                return true;
+            }
+        }
+        if (line == "[boundrys]") {
+            read_grid(grid_boundry);
+        } else if (starts_with(line, "[environment]")) {
+            read_grid(grid_environment);
+        } else if (starts_with(line, "[camera ")) {
+            select_camera(int_value(line.c_str() + 8));
+        } else if (starts_with(line, "[ramp ")) {
+            select_ramp(int_value(line.c_str() + 6));
+        } else if (starts_with(line, "[background ")) {
+            select_background(int_value(line.c_str() + 12));
+        } else {
+            return false;
+        }
+        if (open == section::none) return true;  // a grid was read
+    }
+    if (takes_next_line && next_line()) handle_line();
+    return true;
+}
+
+void block_reader_class::handle_line()
+{
+    switch (open) {
+    case section::params: params_line(); break;
+    case section::tile_index: tile_index_line(); break;
+    case section::camera: camera_line(); break;
+    case section::ramp: ramp_line(); break;
+    case section::background: background_line(); break;
+    case section::enemies:
+    case section::none: break;
+    }
+}
+
+// Real and integer values of the key lines.
+const char* value_after(const std::string& line, size_t key_length)
+{
+    return line.c_str() + key_length;
+}
+
+int clamp_component(int c) { return c < 0 ? 0 : (c > 255 ? 255 : c); }
+
+int bg_color_value(const std::string& value)
+{
+    size_t first = value.find(',');
+    int r = int_value(value.c_str()), g = r, b = r;
+    if (first != std::string::npos) {
+        size_t last = value.rfind(',');
+        g = int_value(value.c_str() + first + 1);
+        b = int_value(value.c_str() + last + 1);
+    }
+    // Components out of 0..255 would reach the library's colour packing unchecked.
+    return makecol(clamp_component(r), clamp_component(g), clamp_component(b));
+}
+
+// A declared size beyond the grid is cut to it for the map.
+int used_size(int declared, int grid) { return declared > grid ? grid : declared; }
+
+void block_reader_class::params_line()
+{
+    struct key_struct { const char* key; int which; };
+    static const key_struct keys[] = {
+        {"time limit: ", 0}, {"title: ", 1}, {"height: ", 2}, {"width: ", 3},
+        {"spawn x: ", 4}, {"spawn y: ", 5}, {"camera start x: ", 6}, {"camera start y: ", 7},
+        {"camera max x: ", 8}, {"camera max y: ", 9}, {"camera min x: ", 10},
+        {"camera min y: ", 11}, {"bg color: ", 12},
+    };
+    for (const key_struct& k : keys) {
+        if (!starts_with(line, k.key)) continue;
+        const char* v = value_after(line, strlen(k.key));
+        switch (k.which) {
+        case 0: map.time_limit = (uint32_t)int_value(v); break;
+        case 1: map.title = v; break;
+        case 2:
+            declared_height = int_value(v);
+            map.height = used_size(declared_height, map_grid_height);
+            break;
+        case 3:
+            declared_width = int_value(v);
+            map.width = used_size(declared_width, map_grid_width);
+            break;
+        case 4: map.spawn_x = int_value(v); break;
+        case 5: map.spawn_y = int_value(v); break;
+        case 6: map.camera_start_x = int_value(v); break;
+        case 7: map.camera_start_y = int_value(v); break;
+        case 8: map.camera_max_x = real_value(v); break;
+        case 9: map.camera_max_y = real_value(v); break;
+        case 10: map.camera_min_x = real_value(v); break;
+        case 11: map.camera_min_y = real_value(v); break;
+        case 12: map.bg_color = bg_color_value(v); break;
+        }
+        return;
+    }
+}
+
+void block_reader_class::tile_index_line()
+{
+    size_t blank = line.find(' ');
+    std::string number_text = blank == std::string::npos ? line : line.substr(0, blank);
+    int number = int_value(number_text.c_str());
+    std::string name = quoted_file_name(line);
+    auto known = tile_positions.find(number);
+    if (known != tile_positions.end()) {
+        map.tile_index[known->second].file_name = name;
+        return;
+    }
+    tile_positions[number] = map.tile_index.size();
+    tile_refrence_struct entry;
+    entry.number = number;
+    entry.file_name = name;
+    map.tile_index.push_back(entry);
+}
+
+void block_reader_class::select_camera(int id)
+{
+    open = section::camera;
+    for (size_t i = 0; i < map.cameras.size(); i++) {
+        if (map.cameras[i].id == id) {
+            selected = i;
+            return;
+        }
+    }
+    map.add_empty_camera();
+    map.cameras.back().id = id;
+    selected = map.cameras.size() - 1;
+}
+
+void block_reader_class::select_ramp(int id)
+{
+    open = section::ramp;
+    for (size_t i = 0; i < map.ramps.size(); i++) {
+        if (map.ramps[i].id == id) {
+            selected = i;
+            return;
+        }
+    }
+    map.add_empty_ramp();
+    map.ramps.back().id = id;
+    selected = map.ramps.size() - 1;
+}
+
+void block_reader_class::select_background(int id)
+{
+    open = section::background;
+    for (size_t i = 0; i < map.backgrounds.size(); i++) {
+        if (map.backgrounds[i].id == id) {
+            selected = i;
+            return;
+        }
+    }
+    map.add_empty_background("hill_3.bmp", true, false, 0, 0, 0.75f, 0.0f, 0.0f, 0);
+    map.backgrounds.back().id = id;
+    selected = map.backgrounds.size() - 1;
+}
+
+// Camera zone values are whole numbers kept as reals.
+void block_reader_class::camera_line()
+{
+    camera_struct& zone = map.cameras[selected];
+    struct key_struct { const char* key; float camera_struct::*field; };
+    static const key_struct keys[] = {
+        {"x: ", &camera_struct::x}, {"y: ", &camera_struct::y},
+        {"lock x: ", &camera_struct::lock_x}, {"lock y: ", &camera_struct::lock_y},
+        {"max x: ", &camera_struct::max_x}, {"max y: ", &camera_struct::max_y},
+        {"min x: ", &camera_struct::min_x}, {"min y: ", &camera_struct::min_y},
+    };
+    for (const key_struct& k : keys) {
+        if (starts_with(line, k.key)) {
+            zone.*k.field = (float)int_value(value_after(line, strlen(k.key)));
+            return;
+        }
+    }
+}
+
+void block_reader_class::ramp_line()
+{
+    ramp_class& ramp = map.ramps[selected];
+    struct key_struct { const char* key; int ramp_class::*field; };
+    static const key_struct keys[] = {
+        {"top x: ", &ramp_class::top_x}, {"top y: ", &ramp_class::top_y},
+        {"bottom x: ", &ramp_class::bottom_x}, {"bottom y: ", &ramp_class::bottom_y},
+    };
+    for (const key_struct& k : keys) {
+        if (starts_with(line, k.key)) {
+            ramp.*k.field = int_value(value_after(line, strlen(k.key)));
+            return;
+        }
+    }
+}
+
+void block_reader_class::background_line()
+{
+    background_struct& bg = map.backgrounds[selected];
+    if (line == "loop x") bg.loop_x = true;
+    else if (starts_with(line, "don't loop x")) bg.loop_x = false;
+    else if (line == "loop y") bg.loop_y = true;
+    else if (starts_with(line, "don't loop y")) bg.loop_y = false;
+    else if (starts_with(line, "img: ")) load_background_picture(bg, quoted_file_name(line));
+    else if (starts_with(line, "x offset: ")) bg.x_offset = int_value(value_after(line, 10));
+    else if (starts_with(line, "y offset: ")) bg.y_offset = int_value(value_after(line, 10));
+    else if (starts_with(line, "x speed: ")) bg.x_speed = real_value(value_after(line, 9));
+    else if (starts_with(line, "y speed: ")) bg.y_speed = real_value(value_after(line, 9));
+    else if (starts_with(line, "rate: ")) bg.rate = real_value(value_after(line, 6));
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Reads declared_height rows of declared_width values, separated by any
+// white space over any number of lines, keeping those that fit the grid.
+// Anything that is not a whole number, or the end of the file, ends the block.
+void block_reader_class::read_grid(int which)
+{
+    open = section::none;
+    if (declared_width <= 0 || declared_height <= 0) return;
+    const char* p = "";
+    const char* end = p;
+    for (int row = 0; row < declared_height; row++) {
+        for (int column = 0; column < declared_width; column++) {
+            while (true) {
+                while (p < end && is_blank(*p)) p++;
+                if (p < end) break;
+                if (!next_line()) return;
+                p = line.data();
+                end = p + line.size();
+            }
+            const char* token = p;
+            while (p < end && !is_blank(*p)) p++;
+            int value;
+            if (!whole_number(token, p, value)) {
+                ended = true;
+                return;
+            }
+            if (column >= map_grid_width || row >= map_grid_height) continue;
+            map_cell_struct& cell = map.tiles[column][row];
+            switch (which) {
+            case grid_layer1: cell.layer[0] = (uint16_t)value; break;
+            case grid_layer2: cell.layer[1] = (uint16_t)value; break;
+            case grid_layer3: cell.layer[2] = (uint16_t)value; break;
+            case grid_boundry: cell.boundry = (uint32_t)value; break;
+            case grid_environment: cell.environment = (uint16_t)value; break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::string map_block_header(int n) { return "[map " + std::to_string(n) + "]"; }
+
+bool read_map_block(map_class& map, level_file_class& file, int map_number)
+{
+    map.clear();
+    std::string header = map_block_header(map_number);
+    std::string line;
+    while (file.read_line(line)) {
+        if (line == header) {
+            block_reader_class reader(map, file);
+            reader.read();
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,30 @@
+// Reading one map block of a level file: the [map N] block with its params,
+// tile index, grids, camera zones, ramps and backgrounds.
+#ifndef KELVORAN_LEVEL_MAP_FILE_H
+#define KELVORAN_LEVEL_MAP_FILE_H
+
+#include <string>
+
+#include "level/lines.h"
+#include "level/map.h"
+
+// called by map_class::load, the fuzz target and the benchmark; clears map,
+// then reads block map_number of an open level file into it (no pictures of
+// tiles are loaded); returns false when the file has no such block.
+// A "width: " above 400 or a "height: " above 300 is cut to the grid and the
+// surplus values of each grid row are read and dropped; a width or height of
+// 0 or less reads no grid values.
+bool read_map_block(map_class& map, level_file_class& file, int map_number);
+
+// returns the block header of map number n, "[map n]"
+std::string map_block_header(int n);
+
+// called by the level start and the doors; reads block map_number of the
+// level file into current_map, puts the player on its spawn point with no
+// speed and off any ramp, and gives the camera its start and limits;
+// returns 0, or 1 (nothing moved) when the file cannot be opened
+int load_map_from_level(int map_number, const std::string& file_name);
+// offered; the same with map number 1
+int old_load_map(const std::string& file_name);
+
+#endif

@@ -1,13 +1,17 @@
-// Translucent blits on 15-, 16- and 32-bit bitmaps.
+// Translucent blits on 15-, 16- and 32-bit bitmaps (other depths and
+// mixed depths work too, pixel by pixel).  Both clip to dst's clip
+// rectangle, take alpha values outside 0..255 as the nearest end, and leave
+// the library's blender as it was.
 #ifndef KELVORAN_PLATFORM_I_BLEND_H
 #define KELVORAN_PLATFORM_I_BLEND_H
 
 #include <allegro.h>
 
-// mixes src into dst with its top-left at x, y by alpha fact (0 keeps dst,
-// 255 is src); pixels of the mask colour (255, 0, 255) are skipped
+// called by the menus and fades; mixes src into dst with its top-left at x, y
+// by alpha fact (0 keeps dst, 255 is src); src's mask-colour pixels are skipped
 void fblend_trans(BITMAP* src, BITMAP* dst, int x, int y, int fact);
-// mixes a filled rectangle of colour (packed for dst) into dst by alpha fact
+// called by the pause screen and fades; mixes a w x h rectangle of colour
+// (packed for dst) into dst by alpha fact
 void fblend_rect_trans(BITMAP* dst, int x, int y, int w, int h, int color, int fact);
 
 #endif

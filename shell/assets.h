@@ -28,9 +28,11 @@ extern ALFONT_FONT* new_font;  // "fonts/arialbd.ttf"
 
 extern bool blood_censored;    // kill puff and kill sounds without blood
 
-// called by start-up and the return to the title; loads the whole catalogue
+// called by start-up and the return to the title; releases what a previous
+// run loaded, then loads the whole catalogue (a missing file leaves nullptr)
 void load_game();
-// called at shutdown; releases the catalogue once
+// called at shutdown; releases the catalogue and sets every handle to nullptr
+// (safe after a failed start-up and when called twice)
 void destroy_game();
 
 #endif

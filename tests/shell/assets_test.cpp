@@ -1,0 +1,361 @@
+// The asset catalogue: what load_game loads from the built tree, what a second
+// run and the censored game change, and what a broken installation shows.
+#include "shell/assets.h"
+
+#include <allegro.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/i_keywait.h"
+#include "shell/loop.h"
+#include "shell/notices.h"
+#include "shell/paths.h"
+#include "shell/sound.h"
+#include "tests/support/headless.h"
+
+namespace fs = std::filesystem;
+
+// Every file of the catalogue with the global it fills, in loading order.
+struct catalogue_file_struct {
+    const char* file;
+    BITMAP** picture;
+    SAMPLE** sample;
+};
+
+static const catalogue_file_struct catalogue_files[] = {
+    {"images/bears/bear6-2.bmp", &bear1, nullptr},
+    {"images/bears/bear6.bmp", &bear2, nullptr},
+    {"images/bears/bear6-2.bmp", &bear3, nullptr},
+    {"images/bears/bear6-3.bmp", &bear4, nullptr},
+    {"images/bears/bear6-duck.bmp", &bear_duck, nullptr},
+    {"images/bears/bear_climb1.bmp", &bear_climb1, nullptr},
+    {"images/bears/bear_climb2.bmp", &bear_climb2, nullptr},
+    {"images/bears/bear6-in_air.bmp", &bear_in_air, nullptr},
+    {"images/bears/bad_bear1-1.bmp", &bad_bear_pic1, nullptr},
+    {"images/bears/bad_bear1-2.bmp", &bad_bear_pic2, nullptr},
+    {"images/bears/bad_bear2-1.bmp", &bad_bear2_pic1, nullptr},
+    {"images/bears/bad_bear2-2.bmp", &bad_bear2_pic2, nullptr},
+    {"images/key2.bmp", &power_up_key, nullptr},
+    {"images/icon_heart.bmp", &power_up_heart, nullptr},
+    {"images/bloody_bear.bmp", &poof, nullptr},
+    {"images/ops/time_bground.bmp", &time_bground, nullptr},
+    {"images/ops/life_icon.bmp", &life_icon, nullptr},
+    {"images/ops/stat_hearts.bmp", &stat_hearts, nullptr},
+    {"images/ops/stat_bground.bmp", &stat_bground, nullptr},
+    {"images/ops/stat_bground_hearts.bmp", &stat_bground_hearts, nullptr},
+    {"images/ops/clock.bmp", &clock_icon, nullptr},
+    {"images/ops/dial.bmp", &clock_dial, nullptr},
+    {"images/ops/clock_face_red.bmp", &clock_face_overlay_r, nullptr},
+    {"images/ops/clock_face_green.bmp", &clock_face_overlay_g, nullptr},
+    {"images/ops/clock_face_yellow.bmp", &clock_face_overlay_y, nullptr},
+    {"images/ops/ready_banner.bmp", &ready_banner, nullptr},
+    {"images/ops/go_banner.bmp", &go_banner, nullptr},
+    {"images/ops/paused_banner.bmp", &paused_banner, nullptr},
+    {"images/one_up.bmp", &one_up, nullptr},
+    {"images/ops/no_bears3.bmp", &no_bears, nullptr},
+    {"images/ops/medal_gold.bmp", &medal_gold, nullptr},
+    {"images/ops/medal_silver.bmp", &medal_silver, nullptr},
+    {"images/ops/medal_bronze.bmp", &medal_bronze, nullptr},
+    {"images/ops/title.bmp", &title_graphic, nullptr},
+    {"images/ops/options.bmp", &title_options, nullptr},
+    {"images/ops/new_game.bmp", &title_new_game, nullptr},
+    {"images/ops/load_a_saved_game.bmp", &title_load_game, nullptr},
+    {"images/ops/exit.bmp", &title_exit, nullptr},
+    {"sounds/pop.wav", nullptr, &menu_move},
+    {"sounds/pause.wav", nullptr, &menu_select},
+    {"sounds/start_game.wav", nullptr, &menu_select2},
+    {"sounds/pause.wav", nullptr, &pause_sample},
+    {"sounds/unpause.wav", nullptr, &unpause_sample},
+    {"images/ops/congradulations.bmp", &congradulations, nullptr},
+    {"images/ops/time_up.bmp", &time_up, nullptr},
+    {"sounds/1-up.wav", nullptr, &one_up_sample},
+    {"sounds/pickup_key.wav", nullptr, &pickup_key_sample},
+    {"sounds/door_open.wav", nullptr, &door_open_sample},
+    {"sounds/door_close.wav", nullptr, &door_close_sample},
+    {"sounds/door_locked.wav", nullptr, &door_locked_sample},
+    {"sounds/ching.wav", nullptr, &cha_ching},
+    {"sounds/crappy_heart_sound.wav", nullptr, &power_up_sample_heart},
+    {"sounds/jump.wav", nullptr, &jump_sample},
+};
+
+static const char* const splat_files[] = {"sounds/splat1.wav", "sounds/splat2.wav", "sounds/splat3.wav",
+                                          "sounds/splat5.wav", "sounds/splat8.wav"};
+static const char* const font_file = "fonts/arialbd.ttf";
+
+static bool loaded(const catalogue_file_struct& row)
+{
+    return row.picture ? *row.picture != nullptr : *row.sample != nullptr;
+}
+
+// What the library's message box was asked to show.
+static std::vector<std::string> library_messages;
+static void record_library_message(const char* text) { library_messages.push_back(text); }
+
+class AssetsTest : public HeadlessTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        install_sound(DIGI_NONE, MIDI_NONE, nullptr);
+        saved_message = system_driver->message;
+        system_driver->message = record_library_message;
+        library_messages.clear();
+        blood_censored = false;
+        waits_before = key_waits_so_far();
+    }
+    void TearDown() override
+    {
+        destroy_game();
+        blood_censored = false;
+        system_driver->message = saved_message;
+        HeadlessTest::TearDown();
+    }
+    // true when the file is in the tree the catalogue loads from
+    static bool in_tree(const std::string& root, const char* file) { return fs::exists(root + "/" + file); }
+    int waits() const { return key_waits_so_far() - waits_before; }
+
+    void (*saved_message)(const char*) = nullptr;
+    int waits_before = 0;
+};
+
+// The error boxes expected on the screen, drawn in order onto a black bitmap.
+static bool screen_shows_boxes(const std::vector<std::string>& texts)
+{
+    BITMAP* expected = create_bitmap(SCREEN_W, SCREEN_H);
+    clear_to_color(expected, 0);
+    for (const std::string& t : texts) draw_error_box(expected, t.c_str());
+    bool same = true;
+    for (int y = 0; y < SCREEN_H && same; y++)
+        for (int x = 0; x < SCREEN_W && same; x++) same = getpixel(expected, x, y) == getpixel(screen, x, y);
+    destroy_bitmap(expected);
+    return same;
+}
+
+// true when the text layer can load the font at all (it is a placeholder until FreeType joins)
+static bool text_layer_loads(const std::string& root)
+{
+    ALFONT_FONT* f = alfont_load_font((root + "/" + font_file).c_str());
+    alfont_destroy_font(f);
+    return f != nullptr;
+}
+
+TEST_F(AssetsTest, LoadsEveryRowOfTheBuiltTree)
+{
+    load_game();
+    for (const catalogue_file_struct& row : catalogue_files)
+        EXPECT_EQ(loaded(row), in_tree(build_dir(), row.file)) << row.file;
+    EXPECT_EQ(splat.size(), 5u);
+    EXPECT_EQ(bear, bear1);
+    bool bear_missing = !in_tree(build_dir(), "images/bears/bear6-2.bmp");
+    EXPECT_EQ(library_messages, bear_missing ? std::vector<std::string>{""} : std::vector<std::string>{});
+    bool font_loads = text_layer_loads(build_dir());
+    EXPECT_EQ(new_font != nullptr, font_loads);
+    EXPECT_EQ(waits(), font_loads ? 0 : 1);
+}
+
+TEST_F(AssetsTest, PicturesHaveTheSizesTheGameReliesOn)
+{
+    load_game();
+    // A level read takes its pickup boxes and enemy sizes from these.
+    for (BITMAP* p : {power_up_key, power_up_heart, one_up, bad_bear_pic1, bad_bear2_pic1, bear1}) {
+        if (!p) continue;  // not made yet by the asset tool
+        EXPECT_GT(p->w, 0);
+        EXPECT_GT(p->h, 0);
+    }
+    if (bear1) {
+        ASSERT_NE(bear3, nullptr);
+        EXPECT_NE(bear1, bear3);  // two handles of the same picture
+        ASSERT_EQ(bear1->w, bear3->w);
+        ASSERT_EQ(bear1->h, bear3->h);
+        for (int y = 0; y < bear1->h; y++)
+            for (int x = 0; x < bear1->w; x++) ASSERT_EQ(getpixel(bear1, x, y), getpixel(bear3, x, y));
+    }
+    if (menu_select) EXPECT_NE(menu_select, pause_sample);
+}
+
+TEST_F(AssetsTest, SecondRunLeavesOneHandlePerGlobal)
+{
+    load_game();
+    load_game();  // the return to the title: the first run's handles are released (LSan checks)
+    for (const catalogue_file_struct& row : catalogue_files)
+        EXPECT_EQ(loaded(row), in_tree(build_dir(), row.file)) << row.file;
+    EXPECT_EQ(splat.size(), 5u);
+    EXPECT_EQ(bear, bear1);
+}
+
+// The sample data of two handles is the same sound.
+static bool same_sound(SAMPLE* a, SAMPLE* b)
+{
+    return a && b && a->len == b->len && a->bits == b->bits &&
+           memcmp(a->data, b->data, a->len * (a->bits / 8)) == 0;
+}
+
+TEST_F(AssetsTest, CensoredGamePoofsInsteadOfSplats)
+{
+    load_game();
+    blood_censored = true;
+    load_game();
+    ASSERT_EQ(splat.size(), 3u);
+    SAMPLE* poof_sound = load_sample((build_dir() + "/sounds/destroy.wav").c_str());
+    ASSERT_NE(poof_sound, nullptr);
+    for (const splat_sound_struct& s : splat) {
+        EXPECT_TRUE(same_sound(s.sample, poof_sound));
+        EXPECT_NE(s.sample, poof_sound);
+    }
+    EXPECT_NE(splat[0].sample, splat[1].sample);
+    destroy_sample(poof_sound);
+
+    std::string censored = build_dir() + "/images/censored_poof.bmp";
+    if (fs::exists(censored)) {
+        BITMAP* expected = load_bitmap(censored.c_str(), nullptr);
+        ASSERT_NE(poof, nullptr);
+        EXPECT_EQ(poof->w, expected->w);
+        EXPECT_EQ(poof->h, expected->h);
+        EXPECT_EQ(getpixel(poof, poof->w / 2, poof->h / 2), getpixel(expected, expected->w / 2, expected->h / 2));
+        destroy_bitmap(expected);
+    } else {
+        EXPECT_EQ(poof, nullptr);
+    }
+}
+
+TEST_F(AssetsTest, DestroyIsSafeBeforeLoadingAndTwice)
+{
+    destroy_game();
+    load_game();
+    destroy_game();
+    destroy_game();
+    for (const catalogue_file_struct& row : catalogue_files) EXPECT_FALSE(loaded(row)) << row.file;
+    EXPECT_EQ(bear, nullptr);
+    EXPECT_EQ(new_font, nullptr);
+    EXPECT_TRUE(splat.empty());
+}
+
+TEST(FullFilename, LongPathsAreCutToFitTheBuffer)
+{
+    const char* saved = arg_string;
+    arg_string = "/games/kelvoran/kelvoran";
+    std::string name(300, 'a');
+    char* path = full_filename(name.c_str());
+    EXPECT_EQ(path, buf);
+    EXPECT_EQ(strlen(buf), 255u);
+    EXPECT_EQ(std::string(buf, 16), "/games/kelvoran/");
+    EXPECT_EQ(std::string(full_filename("sounds/pop.wav")), "/games/kelvoran/sounds/pop.wav");
+    arg_string = saved;
+}
+
+// ---- a broken installation: one file missing at a time -----------------------
+
+struct missing_case_struct {
+    const char* file;
+    bool censored;
+};
+
+static void PrintTo(const missing_case_struct& c, std::ostream* os)
+{
+    *os << c.file << (c.censored ? " (censored)" : "");
+}
+
+static std::vector<missing_case_struct> missing_cases()
+{
+    std::vector<missing_case_struct> cases;
+    for (const catalogue_file_struct& row : catalogue_files) {
+        bool seen = false;
+        for (const missing_case_struct& c : cases) seen = seen || strcmp(c.file, row.file) == 0;
+        if (!seen) cases.push_back({row.file, false});
+    }
+    for (const char* f : splat_files) cases.push_back({f, false});
+    cases.push_back({font_file, false});
+    cases.push_back({"images/censored_poof.bmp", true});
+    cases.push_back({"sounds/destroy.wav", true});
+    return cases;
+}
+
+class MissingFileTest : public AssetsTest, public ::testing::WithParamInterface<missing_case_struct> {
+protected:
+    void SetUp() override
+    {
+        AssetsTest::SetUp();
+        char pattern[] = "/tmp/kelvoran_assets_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        for (const char* folder : {"images", "sounds", "fonts"})
+            fs::copy(build_dir() + "/" + folder, root + "/" + folder, fs::copy_options::recursive);
+        exe = root + "/kelvoran";
+        arg_string = exe.c_str();
+    }
+    void TearDown() override
+    {
+        AssetsTest::TearDown();
+        fs::remove_all(root);
+    }
+    std::string root, exe;
+};
+
+static bool is_splat_file(const char* f)
+{
+    for (const char* s : splat_files)
+        if (strcmp(s, f) == 0) return true;
+    return false;
+}
+
+TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)
+{
+    const missing_case_struct c = GetParam();
+    fs::remove(root + "/" + c.file);
+    blood_censored = c.censored;
+    bool font_loads = text_layer_loads(root);
+    load_game();
+
+    // Every other row loaded as far as the tree has it.
+    for (const catalogue_file_struct& row : catalogue_files) {
+        bool is_poof = row.picture == &poof;
+        const char* file = is_poof && c.censored ? "images/censored_poof.bmp" : row.file;
+        EXPECT_EQ(loaded(row), in_tree(root, file)) << file;
+    }
+    EXPECT_EQ(bear, bear1);
+
+    // The boxes shown: the empty library message for the standing picture,
+    // one "No Sample" box per missing kill sound, the font box.
+    bool bear_missing = !in_tree(root, "images/bears/bear6-2.bmp");
+    EXPECT_EQ(library_messages, bear_missing ? std::vector<std::string>{""} : std::vector<std::string>{});
+    std::vector<std::string> boxes;
+    if (is_splat_file(c.file) && !c.censored) boxes.push_back(gimme_a_string("No Sample: %s", c.file));
+    if (c.censored && strcmp(c.file, "sounds/destroy.wav") == 0)
+        for (int i = 0; i < 3; i++) boxes.push_back("No Sample: sounds/destroy.wav");
+    if (!font_loads) boxes.push_back("Cannot load the font");
+    EXPECT_EQ(waits(), (int)boxes.size());
+    EXPECT_TRUE(screen_shows_boxes(boxes));
+
+    size_t splats = c.censored ? 3 : 5;
+    if (is_splat_file(c.file) && !c.censored) splats = 4;
+    if (c.censored && strcmp(c.file, "sounds/destroy.wav") == 0) splats = 0;
+    EXPECT_EQ(splat.size(), splats);
+    if (strcmp(c.file, font_file) == 0) EXPECT_EQ(new_font, nullptr);
+
+    // The game plays on: frames, ticks and every sound, then shuts down cleanly.
+    for (int i = 0; i < 5; i++) {
+        process = 1;
+        game_loop_pass();
+    }
+    for (void (*play)() : {play_menu_move_sound, play_menu_select_sound, play_start_game_sound,
+                           play_pause_sound, play_unpause_sound, play_heart_sound, play_one_up_sound,
+                           play_key_sound, play_locked_door_sound, play_open_door_sound,
+                           play_close_door_sound, play_random_splat_sound, play_random_splat_sound})
+        play();
+    destroy_game();
+    for (const catalogue_file_struct& row : catalogue_files) EXPECT_FALSE(loaded(row)) << row.file;
+    EXPECT_TRUE(splat.empty());
+}
+
+static std::string case_name(const ::testing::TestParamInfo<missing_case_struct>& info)
+{
+    std::string name = info.param.censored ? "censored_" : "";
+    for (const char* p = info.param.file; *p; p++) name += isalnum((unsigned char)*p) ? *p : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, MissingFileTest, ::testing::ValuesIn(missing_cases()), case_name);

@@ -1,3 +1,16 @@
 #include "tools/art/drawn.h"
 
-std::vector<drawn_picture_struct> drawn_ui_pictures() { return {}; }
+#include "tools/art/drawn_ui_banners.h"
+#include "tools/art/drawn_ui_hills.h"
+#include "tools/art/drawn_ui_hud.h"
+#include "tools/art/drawn_ui_screens.h"
+#include "tools/art/drawn_ui_tiles.h"
+
+// The interface pictures, gathered from the files that draw each kind.
+std::vector<drawn_picture_struct> drawn_ui_pictures()
+{
+    std::vector<drawn_picture_struct> all;
+    for (auto part : {ui_hud_pictures, ui_banner_pictures, ui_screen_pictures, ui_tile_pictures, ui_background_pictures})
+        for (const auto& p : part()) all.push_back(p);
+    return all;
+}

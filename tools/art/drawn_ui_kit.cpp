@@ -5,13 +5,13 @@
 
 BITMAP* ui_to_bitmap(const ui_canvas_class& c)
 {
-    BITMAP* bmp = create_bitmap_ex(32, c.w, c.h);
+    BITMAP* bmp = create_bitmap_ex(24, c.w, c.h);
     if (!bmp) return nullptr;
     for (int y = 0; y < c.h; y++)
         for (int x = 0; x < c.w; x++) {
             int p = c.get(x, y);
-            int col = p == ui_empty ? makecol32(255, 0, 255)
-                                    : makecol32((p >> 16) & 255, (p >> 8) & 255, p & 255);
+            int col = p == ui_empty ? makecol_depth(24, 255, 0, 255)
+                                    : makecol_depth(24, (p >> 16) & 255, (p >> 8) & 255, p & 255);
             putpixel(bmp, x, y, col);
         }
     return bmp;

@@ -24,7 +24,7 @@ struct ui_canvas_class {
     bool filled(int x, int y) const { return get(x, y) != ui_empty; }
 };
 
-// called by every picture maker; returns a new 32-bit bitmap, mask where empty
+// called by every picture maker; returns a new 24-bit bitmap, mask where empty
 BITMAP* ui_to_bitmap(const ui_canvas_class& c);
 // called by the picture makers; fills x1..x2, y1..y2 inclusive
 void ui_rect(ui_canvas_class& c, int x1, int y1, int x2, int y2, int colour);

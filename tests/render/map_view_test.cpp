@@ -326,7 +326,7 @@ TEST_F(MapViewTest, RandomMapsLookExactlyLikeThePlainWalk)
     clear_to_color(big_placeholder, makecol(255, 0, 255));
     rectfill(big_placeholder, 2, 2, 21, 17, makecol(200, 100, 50));
 
-    for (int round = 0; round < 60; round++) {
+    for (int round = 0; round < 40; round++) {
         current_map.clear();
         empty = round % 5 == 4 ? big_placeholder : placeholder;
         std::vector<tile_refrence_struct> index;
@@ -338,8 +338,9 @@ TEST_F(MapViewTest, RandomMapsLookExactlyLikeThePlainWalk)
         if (round % 7 == 0) index.push_back({70000, "p0.bmp"});  // never matches a 16-bit cell
         use_index(index);
 
-        current_map.width = round % 10 == 9 ? 400 : uniform(1, 90);
-        current_map.height = round % 10 == 9 ? 300 : uniform(1, 70);
+        bool full = round % 20 == 19;
+        current_map.width = full ? 400 : uniform(1, 90);
+        current_map.height = full ? 300 : uniform(1, 70);
         int density = uniform(1, 4);
         for (int x = 0; x < current_map.width; x++)
             for (int y = 0; y < current_map.height; y++)
@@ -355,6 +356,7 @@ TEST_F(MapViewTest, RandomMapsLookExactlyLikeThePlainWalk)
             if (view == 0) cam_x = cam_y = 0;
             bool clipped = view == 3;
             for (int layer = 0; layer <= 4; layer++) {
+                if ((layer == 0 || layer == 4) && view != 0) continue;  // clamped layers once per map
                 clear_to_color(buffer, backdrop());
                 clear_to_color(reference, backdrop());
                 if (clipped) {

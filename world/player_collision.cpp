@@ -49,11 +49,9 @@ int character_class::test_map_collision_horizontal()
     return 0;
 }
 
-// Puts the first row under the box on the top row of the platform cell that
-// holds the pixel drop_y + height + 1.
-static void snap_feet_onto_platform(character_class& p, float drop_y)
+// Puts the first row under the box on the top row of the given cell row.
+static void snap_feet_onto_row(character_class& p, int row)
 {
-    int row = ((int)(drop_y + 8) + p.height + 1) / 16;
     p.y = (float)(block_top_edge(row) - p.height - 1);
     p.on_ground = true;
     p.y_velocity = 0;
@@ -74,7 +72,9 @@ static int fall_against_map(character_class& p)
         block_type_at(p.get_center_int(), (int)(p.y + p.height + p.y_velocity + 1)) == ladder_block)
         next_hit = false;
     if (!next_hit || now_hit) return 0;
-    snap_feet_onto_platform(p, p.y + p.y_velocity);
+    // The cell row 9 pixels below the feet' new place: the one the probe
+    // reached, for any fall below 7 pixels per tick.
+    snap_feet_onto_row(p, ((int)(p.y + p.y_velocity + 8) + p.height + 1) / 16);
     return 1;
 }
 
@@ -99,7 +99,10 @@ static int rise_against_map(character_class& p)
 }
 
 // Still on a ramp and moving left: a platform at the ramp line's height under
-// the centre takes the bear off the ramp onto it.
+// the centre takes the bear off the ramp onto it.  The feet go onto the row
+// that holds the line: a floor the line enters from below (the top of a ramp
+// rising to the left) holds the bear on its top instead of dropping it into
+// the cell, where nothing would catch it.
 static int step_off_ramp_onto_platform(character_class& p)
 {
     if (p.ramp_id == -1 || !(p.x_velocity < 0)) return 0;
@@ -108,7 +111,7 @@ static int step_off_ramp_onto_platform(character_class& p)
     for (int i = 0; i < p.width; i++)
         if (is_platform_block(block_type_at((int)p.x + i, surface))) hit = true;
     if (!hit) return 0;
-    snap_feet_onto_platform(p, p.y);
+    snap_feet_onto_row(p, surface / 16);
     p.get_off_ramp();
     return 1;
 }

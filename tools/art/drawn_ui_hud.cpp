@@ -57,7 +57,7 @@ void ui_bear_head(ui_canvas_class& c, int x, int y, int s, int fur, int muzzle)
 static BITMAP* life_icon()
 {
     ui_canvas_class c(16, 16);
-    ui_bear_head(c, 0, 0, 1, ui_rgb(170, 100, 45), ui_rgb(240, 200, 150));
+    ui_bear_head(c, 0, 0, 1, ui_rgb(150, 92, 44), ui_rgb(232, 198, 142));
     return ui_to_bitmap(c);
 }
 

@@ -94,7 +94,7 @@ static BITMAP* medal_bronze() { return medal(ui_rgb(210, 125, 60)); }
 static BITMAP* no_bears()
 {
     ui_canvas_class c(32, 32);
-    ui_bear_head(c, 0, 0, 2, ui_rgb(170, 100, 45), ui_rgb(240, 200, 150));
+    ui_bear_head(c, 0, 0, 2, ui_rgb(150, 92, 44), ui_rgb(232, 198, 142));
     const int red = ui_rgb(230, 30, 30);
     for (int y = 0; y < 32; y++)
         for (int x = 0; x < 32; x++) {

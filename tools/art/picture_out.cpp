@@ -29,7 +29,15 @@ bool save_picture(BITMAP* bmp, const std::string& out_dir, const std::string& re
     if (bitmap_color_depth(bmp) != 24) {
         copy = create_bitmap_ex(24, bmp->w, bmp->h);
         if (!copy) return false;
-        blit(bmp, copy, 0, 0, 0, 0, bmp->w, bmp->h);
+        // Pixel by pixel: the library's depth-converting blit garbles 32-bit
+        // memory bitmaps made without a graphics mode.
+        int depth = bitmap_color_depth(bmp);
+        for (int y = 0; y < bmp->h; y++)
+            for (int x = 0; x < bmp->w; x++) {
+                int c = getpixel(bmp, x, y);
+                putpixel(copy, x, y,
+                         makecol_depth(24, getr_depth(depth, c), getg_depth(depth, c), getb_depth(depth, c)));
+            }
     }
     int failed = save_bmp(path.string().c_str(), copy, nullptr);
     if (copy != bmp) destroy_bitmap(copy);

@@ -380,3 +380,44 @@ TEST_F(MapViewTest, RandomMapsLookExactlyLikeThePlainWalk)
     destroy_bitmap(big_placeholder);
     destroy_bitmap(reference);
 }
+
+// The game's own tile set, made by the asset tool next to the test programs.
+class RealTilesTest : public HeadlessTest {};
+
+TEST_F(RealTilesTest, TheBuiltTileSetLoadsAndDrawsLikeThePlainWalk)
+{
+    std::vector<std::string> names;
+    struct al_ffblk found;
+    std::string pattern = build_dir() + "/images/tiles/*.bmp";
+    if (al_findfirst(pattern.c_str(), &found, FA_ALL & ~FA_DIREC) == 0) {
+        do names.push_back(found.name); while (al_findnext(&found) == 0);
+        al_findclose(&found);
+    }
+    if (names.empty()) GTEST_SKIP() << "no tile pictures built in " << build_dir();
+    BITMAP* placeholder = create_bitmap(16, 16);
+    clear_to_color(placeholder, grey());
+    empty = placeholder;
+    current_map.clear();
+    for (size_t k = 0; k < names.size(); k++) current_map.tile_index.push_back({(int)k + 1, names[k]});
+    int waits = key_waits_so_far();
+    load_map_graphics();
+    EXPECT_EQ(key_waits_so_far(), waits);
+    for (size_t k = 0; k < names.size(); k++) {
+        EXPECT_NE(map_graphics[k].bitmap, empty) << names[k];
+        EXPECT_EQ(bitmap_color_depth(map_graphics[k].bitmap), 16) << names[k];
+    }
+    std::mt19937 rng(3);
+    for (int x = 0; x < 40; x++)
+        for (int y = 0; y < 30; y++) current_map.tiles[x][y].layer[0] = (uint16_t)(rng() % (names.size() + 2));
+    current_map.resize(40, 30);
+    BITMAP* reference = create_bitmap(SCREEN_W, SCREEN_H);
+    clear_to_color(buffer, backdrop());
+    clear_to_color(reference, backdrop());
+    draw_map_layer(1, 37, 23);
+    plain_draw_map_layer(reference, 1, 37, 23);
+    for (int y = 0; y < SCREEN_H; y++) EXPECT_EQ(memcmp(buffer->line[y], reference->line[y], SCREEN_W * 2), 0) << y;
+    destroy_bitmap(reference);
+    destroy_map_graphics();
+    empty = nullptr;
+    destroy_bitmap(placeholder);
+}

@@ -1,0 +1,42 @@
+// Loading a map block from a level file into a map, and putting the player
+// and the camera on the current map.
+#include <allegro.h>
+
+#include "level/map_file.h"
+#include "render/map_view.h"
+#include "world/camera.h"
+#include "world/player.h"
+
+int map_class::load(const std::string& file_name, int map_number)
+{
+    level_file_class file;
+    if (!file.open(file_name.c_str())) {
+        file_error_box("unable to load map, cannot find .lv2 file", file_name.c_str());
+        return 1;
+    }
+    if (!read_map_block(*this, file, map_number))
+        allegro_message("map: map not found in lv2 file\n%s", file_name.c_str());
+    file.close();
+    // The map view always works on current_map, whichever map was read.
+    load_map_graphics();
+    return 0;
+}
+
+int load_map_from_level(int map_number, const std::string& file_name)
+{
+    if (current_map.load(file_name, map_number) != 0) return 1;
+    player.x = (float)current_map.spawn_x;
+    player.y = (float)current_map.spawn_y;
+    camera.x = (float)current_map.camera_start_x;
+    camera.y = (float)current_map.camera_start_y;
+    camera.max_x = current_map.camera_max_x;
+    camera.max_y = current_map.camera_max_y;
+    camera.min_x = current_map.camera_min_x;
+    camera.min_y = current_map.camera_min_y;
+    player.x_velocity = 0.0f;
+    player.y_velocity = 0.0f;
+    player.get_off_ramp();
+    return 0;
+}
+
+int old_load_map(const std::string& file_name) { return load_map_from_level(1, file_name); }

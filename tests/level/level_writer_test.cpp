@@ -1,0 +1,276 @@
+// Writing a level back and reading it again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "level/level_file.h"
+#include "level/level_writer.h"
+#include "level/map_file.h"
+#include "platform/i_keywait.h"
+#include "shell/assets.h"
+#include "tests/level/temp_game_folder.h"
+#include "tests/support/headless.h"
+
+namespace {
+
+class level_writer_test : public HeadlessTest {
+protected:
+    std::unique_ptr<temp_game_folder_class> folder;
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        folder = std::make_unique<temp_game_folder_class>();
+        current_level.clear();
+        current_level.enemies.clear();
+        current_level.power_ups.clear();
+        current_map.clear();
+    }
+    void TearDown() override
+    {
+        current_level.enemies.clear();
+        current_level.power_ups.clear();
+        current_map.clear();
+        folder.reset();
+        HeadlessTest::TearDown();
+    }
+    // a level file with map blocks 1 and 2, written by hand
+    std::string own_file()
+    {
+        return folder->level("own.lv2",
+            "[params]\ntitle: Own\nnumber of maps: 2\n[////////////////]\n[////////////////]\n"
+            "[map 1]\n[params]\ntitle: First\nwidth: 3\nheight: 2\n[layer1]\n1 2 3 4 5 6\n"
+            "[////////////////]\n[////////////////]\n[map 2]\n[params]\ntitle: Second\nwidth: 4\n"
+            "height: 1\ncamera max x: 0.1\n[tile_index]\n9 \"nine.bmp\"\n[boundrys]\n1 2 3 800005\n");
+    }
+    static void fill_rich_level()
+    {
+        level_class& l = current_level;
+        l.title = "Rich 100% level";
+        l.levelshot = "rich.bmp";
+        l.time_limit = 4294967295u;
+        l.gold_time = 1234;
+        l.silver_time = 2345;
+        l.bronze_time = 3456;
+        l.number_of_maps = 2;
+        l.current_map_index = 1;
+        for (int k = 1; k <= 5; k++) {
+            l.add_empty_door();
+            door_struct& d = l.doors.back();
+            d.id = k * 3;
+            d.type = k;
+            d.new_map = k % 2 + 1;
+            d.spawn_x = -k;
+            d.spawn_y = 16 * k;
+            d.camera_start_x = -999;
+            d.camera_lock_y = 40;
+            d.camera_max_x = 1e6f;  // whole, but "%g" would write an exponent
+            d.camera_min_y = -2e9f;
+        }
+        l.add_enemy(1, red_bear_type, 100, 200, false);
+        l.add_enemy(2, yellow_bear_type, -5, 7, false);
+        l.add_power_up(1, 16, 32, power_up_heart_type);
+        l.add_power_up(2, 40, 1, power_up_key_type);
+        l.add_power_up(1, 8, 8, power_up_one_up_type);
+        map_class& m = current_map;
+        m.title = "Rich map";
+        m.width = 23;
+        m.height = 7;
+        m.time_limit = 77;
+        m.spawn_x = 33;
+        m.spawn_y = -4;
+        m.camera_start_x = 5;
+        m.camera_start_y = 6;
+        m.camera_max_x = 0.123456789f;
+        m.camera_max_y = -999;
+        m.camera_min_x = 213.5f;
+        m.camera_min_y = 3.4e38f;
+        m.bg_color = makecol(0, 0, 255);
+        for (int t = 0; t < 4; t++) m.tile_index.push_back({t * 7 + 1, "tile " + std::to_string(t) + ".bmp"});
+        m.add_empty_ramp();
+        m.ramps.back() = {2, 1, 5, 4, 2};
+        m.add_empty_camera();
+        m.cameras.back().id = 4;
+        m.cameras.back().x = 12;
+        m.cameras.back().lock_y = -999;
+        m.add_empty_background("sky.bmp", false, true, 3, -2, 0.25f, 0.5f, -1.0f, 0);
+        m.backgrounds.back().id = 7;
+        for (int x = 0; x < 23; x++)
+            for (int y = 0; y < 7; y++) {
+                map_cell_struct& c = m.tiles[x][y];
+                c.layer[0] = (uint16_t)(x * 100 + y);
+                c.layer[1] = 65535;
+                c.layer[2] = (uint16_t)y;
+                c.boundry = (x == 3 && y == 2) ? 4294967295u : (uint32_t)(800000 + x);
+                c.environment = (uint16_t)(x ^ y);
+            }
+    }
+    static void expect_same_maps(const map_class& a, const map_class& b)
+    {
+        EXPECT_EQ(a.title, b.title);
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.height, b.height);
+        EXPECT_EQ(a.time_limit, b.time_limit);
+        EXPECT_EQ(a.spawn_x, b.spawn_x);
+        EXPECT_EQ(a.spawn_y, b.spawn_y);
+        EXPECT_EQ(a.camera_start_x, b.camera_start_x);
+        EXPECT_EQ(a.camera_start_y, b.camera_start_y);
+        EXPECT_EQ(a.camera_max_x, b.camera_max_x);
+        EXPECT_EQ(a.camera_max_y, b.camera_max_y);
+        EXPECT_EQ(a.camera_min_x, b.camera_min_x);
+        EXPECT_EQ(a.camera_min_y, b.camera_min_y);
+        EXPECT_EQ(a.bg_color, b.bg_color);
+        ASSERT_EQ(a.tile_index.size(), b.tile_index.size());
+        for (size_t k = 0; k < a.tile_index.size(); k++) {
+            EXPECT_EQ(a.tile_index[k].number, b.tile_index[k].number);
+            EXPECT_EQ(a.tile_index[k].file_name, b.tile_index[k].file_name);
+        }
+        ASSERT_EQ(a.ramps.size(), b.ramps.size());
+        for (size_t k = 0; k < a.ramps.size(); k++)
+            EXPECT_EQ(memcmp(&a.ramps[k], &b.ramps[k], sizeof(ramp_class)), 0);
+        ASSERT_EQ(a.cameras.size(), b.cameras.size());
+        for (size_t k = 0; k < a.cameras.size(); k++)
+            EXPECT_EQ(memcmp(&a.cameras[k], &b.cameras[k], sizeof(camera_struct)), 0);
+        ASSERT_EQ(a.backgrounds.size(), b.backgrounds.size());
+        for (size_t k = 0; k < a.backgrounds.size(); k++) {
+            const background_struct &p = a.backgrounds[k], &q = b.backgrounds[k];
+            EXPECT_EQ(p.file_name, q.file_name);
+            EXPECT_EQ(p.id, q.id);
+            EXPECT_EQ(p.loop_x, q.loop_x);
+            EXPECT_EQ(p.loop_y, q.loop_y);
+            EXPECT_EQ(p.x_offset, q.x_offset);
+            EXPECT_EQ(p.y_offset, q.y_offset);
+            EXPECT_EQ(p.x_speed, q.x_speed);
+            EXPECT_EQ(p.y_speed, q.y_speed);
+            EXPECT_EQ(p.rate, q.rate);
+        }
+        EXPECT_EQ(memcmp(a.tiles, b.tiles, sizeof a.tiles), 0);
+    }
+    static std::unique_ptr<map_class> read_block(const std::string& path, int k)
+    {
+        auto m = std::make_unique<map_class>();
+        level_file_class f;
+        EXPECT_TRUE(f.open(path.c_str()));
+        EXPECT_TRUE(read_map_block(*m, f, k)) << k;
+        return m;
+    }
+};
+
+TEST_F(level_writer_test, a_rich_level_reads_back_the_same)
+{
+    std::string own = own_file();
+    fill_rich_level();
+    int waits = key_waits_so_far();
+    ASSERT_EQ(save_lv2_file("levels and maps/out.lv2", own.c_str()), 0);
+    EXPECT_EQ(key_waits_so_far(), waits + 1);  // the saved notice
+
+    level_class back;
+    level_file_class f;
+    ASSERT_TRUE(f.open("levels and maps/out.lv2"));
+    read_level_part(back, f);
+    const level_class& l = current_level;
+    EXPECT_EQ(back.title, l.title);
+    EXPECT_EQ(back.levelshot, l.levelshot);
+    EXPECT_EQ(back.time_limit, l.time_limit);
+    EXPECT_EQ(back.gold_time, l.gold_time);
+    EXPECT_EQ(back.silver_time, l.silver_time);
+    EXPECT_EQ(back.bronze_time, l.bronze_time);
+    EXPECT_EQ(back.number_of_maps, 2);
+    ASSERT_EQ(back.doors.size(), l.doors.size());
+    for (size_t k = 0; k < l.doors.size(); k++)
+        EXPECT_EQ(memcmp(&back.doors[k], &l.doors[k], sizeof(door_struct)), 0) << k;
+    ASSERT_EQ(back.enemies.size(), 2u);
+    for (size_t k = 0; k < 2; k++) {
+        EXPECT_EQ(back.enemies[k].map_number, l.enemies[k].map_number);
+        EXPECT_EQ(back.enemies[k].type, l.enemies[k].type);
+        EXPECT_EQ(back.enemies[k].x, l.enemies[k].x);
+        EXPECT_EQ(back.enemies[k].y, l.enemies[k].y);
+    }
+    ASSERT_EQ(back.power_ups.size(), 3u);
+    for (size_t k = 0; k < 3; k++) {
+        const power_up_struct &p = back.power_ups[k], &q = l.power_ups[k];
+        EXPECT_EQ(p.map_number, q.map_number);
+        EXPECT_EQ(p.type, q.type);
+        EXPECT_EQ(p.x, q.x);
+        EXPECT_EQ(p.y, q.y);
+        EXPECT_EQ(p.box_width, q.box_width);
+        EXPECT_EQ(p.active, q.active);
+    }
+
+    expect_same_maps(*read_block("levels and maps/out.lv2", 1), current_map);
+    expect_same_maps(*read_block("levels and maps/out.lv2", 2), *read_block(own, 2));
+}
+
+TEST_F(level_writer_test, saving_onto_the_levels_own_file_keeps_its_other_maps)
+{
+    std::string own = own_file();
+    auto first = read_block(own, 1);
+    current_level.number_of_maps = 2;
+    current_level.current_map_index = 2;
+    current_map.title = "Second, edited";
+    ASSERT_EQ(save_lv2_file(own.c_str(), own.c_str()), 0);
+    expect_same_maps(*read_block(own, 1), *first);
+    EXPECT_EQ(read_block(own, 2)->title, "Second, edited");
+}
+
+TEST_F(level_writer_test, failures_leave_the_old_file_whole)
+{
+    std::string own = own_file();
+    std::string before = folder->read(own);
+    current_level.number_of_maps = 3;  // map 3 missing: written as the cleared map
+    current_level.current_map_index = 5;
+    int waits = key_waits_so_far();
+    EXPECT_EQ(save_lv2_file("no such folder/x.lv2", own.c_str()), 1);
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
+    // the level's own file is gone while the target exists: nothing is replaced
+    folder->write("levels and maps/target.lv2", "old");
+    EXPECT_EQ(save_lv2_file("levels and maps/target.lv2", "levels and maps/gone.lv2"), 1);
+    EXPECT_EQ(folder->read("levels and maps/target.lv2"), "old");
+    EXPECT_EQ(folder->read(own), before);
+    // no temporary file is left behind
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder->root + "/levels and maps")) files += !e.is_directory();
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(level_writer_test, layout_of_small_cases)
+{
+    current_level.number_of_maps = 0;
+    ASSERT_EQ(save_lv2_file("levels and maps/none.lv2", "levels and maps/none.lv2"), 0);
+    std::string text = folder->read("levels and maps/none.lv2");
+    EXPECT_EQ(text.find("[////////////////]"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 11), "[enemies]\n\n");
+    EXPECT_NE(text.find("\n\n[enemies]\n"), std::string::npos);
+
+    current_level.number_of_maps = 1;
+    current_map.width = 7;
+    current_map.height = 3;
+    current_map.tiles[0][0].layer[0] = 5;
+    ASSERT_EQ(save_lv2_file("levels and maps/small.lv2", "levels and maps/small.lv2"), 0);
+    text = folder->read("levels and maps/small.lv2");
+    EXPECT_NE(text.find("[layer1]\n5 0 0 0 0 0 0 0 0 0 \n0 0 0 0 0 0 0 0 0 0 \n0 \n\n[layer2]"),
+              std::string::npos);
+    EXPECT_NE(text.find("camera max x: -1\n"), std::string::npos);
+    EXPECT_NE(text.find("//.lv2 file for Kelvoran by Ulvesk\n"), std::string::npos);
+    EXPECT_EQ(text.find("[tile_index]"), std::string::npos);  // an empty index is left out
+}
+
+TEST_F(level_writer_test, reals_are_written_in_the_short_form_when_it_reads_back)
+{
+    struct { float v; const char* text; } cases[] = {
+        {-1.0f, "-1"}, {0.0f, "0"}, {-999.0f, "-999"}, {0.75f, "0.75"}, {213.5f, "213.5"},
+        {0.5f, "0.5"}, {0.1f, "0.1"}, {0.123456789f, "0.123456791"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(real_text(c.v), c.text);
+        EXPECT_EQ(real_value(real_text(c.v).c_str()), c.v);
+    }
+}
+
+TEST_F(level_writer_test, percent_in_the_title_is_shown_as_it_stands)
+{
+    current_level.title = "100% done %s%n";
+    EXPECT_EQ(save_lv2_file("levels and maps/p.lv2", "levels and maps/p.lv2"), 0);
+}
+
+}  // namespace

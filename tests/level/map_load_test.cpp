@@ -1,0 +1,85 @@
+// Loading a map block into current_map and putting the player and the camera on it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "level/map_file.h"
+#include "platform/i_keywait.h"
+#include "render/map_view.h"
+#include "tests/level/temp_game_folder.h"
+#include "tests/support/headless.h"
+#include "world/camera.h"
+#include "world/player.h"
+
+namespace {
+
+class map_load_test : public HeadlessTest {
+protected:
+    std::unique_ptr<temp_game_folder_class> folder;
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        folder = std::make_unique<temp_game_folder_class>();
+        current_map.clear();
+    }
+    void TearDown() override
+    {
+        destroy_map_graphics();
+        current_map.clear();
+        folder.reset();
+        HeadlessTest::TearDown();
+    }
+};
+
+TEST_F(map_load_test, places_the_player_and_the_camera)
+{
+    folder->picture("images/tiles/a.bmp", 16, 16);
+    std::string path = folder->level("l.lv2",
+        "[////////////////]\n[map 1]\n[params]\nspawn x: 64\nspawn y: 32\ncamera start x: 10\n"
+        "camera start y: 20\ncamera max x: 1.5\ncamera max y: -999\ncamera min x: -1\ncamera min y: 300\n"
+        "[tile_index]\n1 \"a.bmp\"\n[ramp 3]\ntop x: 1\n");
+    player.x_velocity = 3;
+    player.y_velocity = -2;
+    player.ramp_id = 3;
+    camera.lock_x = 50;
+    ASSERT_EQ(load_map_from_level(1, path), 0);
+    EXPECT_FLOAT_EQ(player.x, 64);
+    EXPECT_FLOAT_EQ(player.y, 32);
+    EXPECT_FLOAT_EQ(player.x_velocity, 0);
+    EXPECT_FLOAT_EQ(player.y_velocity, 0);
+    EXPECT_EQ(player.ramp_id, -1);  // also though the new map has a ramp 3
+    EXPECT_FLOAT_EQ(camera.x, 10);
+    EXPECT_FLOAT_EQ(camera.y, 20);
+    EXPECT_FLOAT_EQ(camera.max_x, 1.5f);
+    EXPECT_FLOAT_EQ(camera.max_y, -999);
+    EXPECT_FLOAT_EQ(camera.min_x, -1);
+    EXPECT_FLOAT_EQ(camera.min_y, 300);
+    EXPECT_FLOAT_EQ(camera.lock_x, 50);  // locks are left alone
+    ASSERT_EQ(map_graphics.size(), 1u);  // the tile pictures were loaded
+}
+
+TEST_F(map_load_test, missing_file_moves_nothing)
+{
+    player.x = 7;
+    camera.x = 9;
+    current_map.title = "kept";
+    int waits = key_waits_so_far();
+    EXPECT_EQ(load_map_from_level(1, "levels and maps/none.lv2"), 1);
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
+    EXPECT_FLOAT_EQ(player.x, 7);
+    EXPECT_FLOAT_EQ(camera.x, 9);
+    EXPECT_EQ(current_map.title, "kept");
+}
+
+TEST_F(map_load_test, missing_block_gives_the_empty_map_and_succeeds)
+{
+    std::string path = folder->level("l.lv2", "[map 2]\n[params]\ntitle: Two\n");
+    current_map.title = "old";
+    EXPECT_EQ(current_map.load(path, 1), 0);
+    EXPECT_EQ(current_map.title, "Empty Map");
+    EXPECT_EQ(load_map_from_level(1, path), 0);
+    EXPECT_FLOAT_EQ(player.x, 48);
+    EXPECT_FLOAT_EQ(player.y, 48);
+}
+
+}  // namespace

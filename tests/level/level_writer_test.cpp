@@ -160,6 +160,7 @@ TEST_F(level_writer_test, a_rich_level_reads_back_the_same)
 {
     std::string own = own_file();
     fill_rich_level();
+    for (int t = 0; t < 4; t++) folder->picture("images/tiles/tile " + std::to_string(t) + ".bmp", 16, 16);
     int waits = key_waits_so_far();
     ASSERT_EQ(save_lv2_file("levels and maps/out.lv2", own.c_str()), 0);
     EXPECT_EQ(key_waits_so_far(), waits + 1);  // the saved notice

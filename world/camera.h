@@ -34,6 +34,29 @@ public:
         look_ahead = 213.0f;
         smooth_rate = 0.0025f;
     }
+    // called by free and the game flow; both axes unlocked
+    void unlock() { lock_x = lock_y = -1.0f; }
+    // called by free; no limits on either axis
+    void no_min_max() { min_x = min_y = max_x = max_y = -1.0f; }
+    // called by the release block's trigger; unlocked and without limits
+    void free()
+    {
+        unlock();
+        no_min_max();
+    }
+    // called by the logic tick once a tick (not while paused or timed out);
+    // eases toward the player, publishes camera_x and camera_y (camera_follow.cpp)
+    void update();
+
+private:
+    // The steps of update, in the order it runs them.
+    void calc_player_in_center();
+    void get_desired_offset_x();
+    void get_desired_offset_y();
+    void get_current_offsets();
+    void grow_smoothing();
+    void ease_toward_desired_offsets();
+    void prevent_scrolling_off_map();
 };
 
 extern camera_class camera;     // the one camera

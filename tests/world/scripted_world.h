@@ -10,6 +10,8 @@
 #include "level/tiles.h"
 #include "shell/input.h"
 #include "tests/support/headless.h"
+#include "world/camera.h"
+#include "world/camera_zones.h"
 #include "world/ladder.h"
 #include "world/player.h"
 
@@ -56,6 +58,9 @@ protected:
         current_map.width = 100;
         current_map.height = 40;
         player.init();
+        camera = camera_class();
+        camera.no_min_max();  // as a map without limits leaves it
+        camera_x = camera_y = 0;
         release_a = release_b = release_x = release_up = true;
         set_buttons(pad_none());
     }
@@ -86,6 +91,7 @@ protected:
         if (!button_up) release_up = true;
         if (!button_a) release_a = true;
         if (!button_b) release_b = true;
+        zone_triggers(tile);
         if (button_y) player.run(); else player.walk();
         if (button_right) player.move_right();
         if (button_left) player.move_left();
@@ -96,6 +102,7 @@ protected:
         }
         apply_ladder_rules(tile);
         player.update_state();
+        camera.update();
         history.push_back(snapshot());
         set_buttons(pad_none());
     }
@@ -123,11 +130,20 @@ private:
         button_b = pad.b; button_y = pad.y; button_x = pad.x;
         button_a = false;
     }
+    // The camera cells: a zone applies its values, the release block frees the camera.
+    static void zone_triggers(int tile)
+    {
+        if (is_camera_block(tile)) set_camera(tile);
+        if (tile != free_camera_block) return;
+        if (camera.lock_x != -1 || camera.min_x != -1 || camera.max_x != -1) camera.smooth_x = 0;
+        if (camera.lock_y != -1 || camera.min_y != -1 || camera.max_y != -1) camera.smooth_y = 0;
+        camera.free();
+    }
     static snapshot_struct snapshot()
     {
         return {player.x, player.y, player.x_velocity, player.y_velocity, player.height,
                 player.on_ground, player.facing_right, player.ramp_id, player.ladder_x,
-                0, 0};
+                camera_x, camera_y};
     }
 };
 

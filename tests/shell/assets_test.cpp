@@ -101,6 +101,7 @@ protected:
     {
         HeadlessTest::SetUp();
         install_sound(DIGI_NONE, MIDI_NONE, nullptr);
+        alfont_init();
         saved_message = system_driver->message;
         system_driver->message = record_library_message;
         library_messages.clear();
@@ -110,6 +111,7 @@ protected:
     void TearDown() override
     {
         destroy_game();
+        alfont_exit();
         blood_censored = false;
         system_driver->message = saved_message;
         HeadlessTest::TearDown();
@@ -135,14 +137,6 @@ static bool screen_shows_boxes(const std::vector<std::string>& texts)
     return same;
 }
 
-// true when the text layer can load the font at all (it is a placeholder until FreeType joins)
-static bool text_layer_loads(const std::string& root)
-{
-    ALFONT_FONT* f = alfont_load_font((root + "/" + font_file).c_str());
-    alfont_destroy_font(f);
-    return f != nullptr;
-}
-
 TEST_F(AssetsTest, LoadsEveryRowOfTheBuiltTree)
 {
     load_game();
@@ -152,9 +146,17 @@ TEST_F(AssetsTest, LoadsEveryRowOfTheBuiltTree)
     EXPECT_EQ(bear, bear1);
     bool bear_missing = !in_tree(build_dir(), "images/bears/bear6-2.bmp");
     EXPECT_EQ(library_messages, bear_missing ? std::vector<std::string>{""} : std::vector<std::string>{});
-    bool font_loads = text_layer_loads(build_dir());
-    EXPECT_EQ(new_font != nullptr, font_loads);
-    EXPECT_EQ(waits(), font_loads ? 0 : 1);
+    ASSERT_NE(new_font, nullptr);
+    // Size 18, the size every user starts from: the line height of a fresh copy at 18, not at 16.
+    ALFONT_FONT* probe = alfont_load_font((build_dir() + "/" + font_file).c_str());
+    ASSERT_NE(probe, nullptr);
+    alfont_set_font_size(probe, 16);
+    int height_16 = alfont_text_height(probe);
+    alfont_set_font_size(probe, 18);
+    EXPECT_EQ(alfont_text_height(new_font), alfont_text_height(probe));
+    EXPECT_NE(alfont_text_height(new_font), height_16);
+    alfont_destroy_font(probe);
+    EXPECT_EQ(waits(), 0);
 }
 
 TEST_F(AssetsTest, PicturesHaveTheSizesTheGameReliesOn)
@@ -307,7 +309,6 @@ TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)
     const missing_case_struct c = GetParam();
     fs::remove(root + "/" + c.file);
     blood_censored = c.censored;
-    bool font_loads = text_layer_loads(root);
     load_game();
 
     // Every other row loaded as far as the tree has it.
@@ -326,7 +327,8 @@ TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)
     if (is_splat_file(c.file) && !c.censored) boxes.push_back(gimme_a_string("No Sample: %s", c.file));
     if (c.censored && strcmp(c.file, "sounds/destroy.wav") == 0)
         for (int i = 0; i < 3; i++) boxes.push_back("No Sample: sounds/destroy.wav");
-    if (!font_loads) boxes.push_back("Cannot load the font");
+    bool font_missing = strcmp(c.file, font_file) == 0;
+    if (font_missing) boxes.push_back("Cannot load the font");
     EXPECT_EQ(waits(), (int)boxes.size());
     EXPECT_TRUE(screen_shows_boxes(boxes));
 
@@ -334,7 +336,7 @@ TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)
     if (is_splat_file(c.file) && !c.censored) splats = 4;
     if (c.censored && strcmp(c.file, "sounds/destroy.wav") == 0) splats = 0;
     EXPECT_EQ(splat.size(), splats);
-    if (strcmp(c.file, font_file) == 0) EXPECT_EQ(new_font, nullptr);
+    EXPECT_EQ(new_font == nullptr, font_missing);
 
     // The game plays on: frames, ticks and every sound, then shuts down cleanly.
     for (int i = 0; i < 5; i++) {

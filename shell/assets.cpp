@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "render/map_view.h"
 #include "shell/notices.h"
 #include "shell/paths.h"
 #include "shell/sound.h"
@@ -235,7 +236,7 @@ void load_game()
 
 void destroy_game()
 {
-    // The tile pictures (destroy_map_graphics) go first here once the map view lands.
+    destroy_map_graphics();  // the current map's tile pictures (never the placeholder)
     release_catalogue_pictures();
     release_level_list_placeholder();
     release_catalogue_sounds_and_font();

@@ -5,12 +5,14 @@
 #include <allegro.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/i_keywait.h"
+#include "render/map_view.h"
 #include "shell/loop.h"
 #include "shell/notices.h"
 #include "shell/paths.h"
@@ -116,8 +118,6 @@ protected:
         system_driver->message = saved_message;
         HeadlessTest::TearDown();
     }
-    // true when the file is in the tree the catalogue loads from
-    static bool in_tree(const std::string& root, const char* file) { return fs::exists(root + "/" + file); }
     int waits() const { return key_waits_so_far() - waits_before; }
 
     void (*saved_message)(const char*) = nullptr;
@@ -137,15 +137,64 @@ static bool screen_shows_boxes(const std::vector<std::string>& texts)
     return same;
 }
 
+// The sample data of two handles is the same sound.
+static bool same_sound(SAMPLE* a, SAMPLE* b)
+{
+    return a && b && a->len == b->len && a->bits == b->bits &&
+           memcmp(a->data, b->data, a->len * (a->bits / 8)) == 0;
+}
+
+// The picture is pixel for pixel the file of the built tree.
+static bool same_picture(BITMAP* p, const char* file)
+{
+    BITMAP* expected = load_bitmap((build_dir() + "/" + file).c_str(), nullptr);
+    bool same = p && expected && p->w == expected->w && p->h == expected->h;
+    for (int y = 0; same && y < p->h; y++)
+        for (int x = 0; same && x < p->w; x++) same = getpixel(p, x, y) == getpixel(expected, x, y);
+    if (expected) destroy_bitmap(expected);
+    return same;
+}
+
+// The sample is the file of the built tree.
+static bool same_sound(SAMPLE* s, const char* file)
+{
+    SAMPLE* expected = load_sample((build_dir() + "/" + file).c_str());
+    bool same = same_sound(s, expected);
+    if (expected) destroy_sample(expected);
+    return same;
+}
+
+// Every loaded handle belongs to one global only.
+static bool handles_all_distinct()
+{
+    std::vector<const void*> seen;
+    for (const catalogue_file_struct& row : catalogue_files) {
+        const void* h = row.picture ? (const void*)*row.picture : (const void*)*row.sample;
+        if (std::find(seen.begin(), seen.end(), h) != seen.end()) return false;
+        seen.push_back(h);
+    }
+    for (const splat_sound_struct& s : splat) {
+        if (std::find(seen.begin(), seen.end(), s.sample) != seen.end()) return false;
+        seen.push_back(s.sample);
+    }
+    return true;
+}
+
 TEST_F(AssetsTest, LoadsEveryRowOfTheBuiltTree)
 {
     load_game();
-    for (const catalogue_file_struct& row : catalogue_files)
-        EXPECT_EQ(loaded(row), in_tree(build_dir(), row.file)) << row.file;
-    EXPECT_EQ(splat.size(), 5u);
+    // Each global holds the picture or sound of its own file.
+    for (const catalogue_file_struct& row : catalogue_files) {
+        ASSERT_TRUE(loaded(row)) << row.file;
+        if (row.picture) EXPECT_TRUE(same_picture(*row.picture, row.file)) << row.file;
+        if (row.sample) EXPECT_TRUE(same_sound(*row.sample, row.file)) << row.file;
+    }
+    ASSERT_EQ(splat.size(), 5u);
+    for (size_t i = 0; i < splat.size(); i++) EXPECT_TRUE(same_sound(splat[i].sample, splat_files[i])) << i;
+    EXPECT_TRUE(handles_all_distinct());
+    EXPECT_NE(bear, nullptr);
     EXPECT_EQ(bear, bear1);
-    bool bear_missing = !in_tree(build_dir(), "images/bears/bear6-2.bmp");
-    EXPECT_EQ(library_messages, bear_missing ? std::vector<std::string>{""} : std::vector<std::string>{});
+    EXPECT_TRUE(library_messages.empty());
     ASSERT_NE(new_font, nullptr);
     // Size 18, the size every user starts from: the line height of a fresh copy at 18, not at 16.
     ALFONT_FONT* probe = alfont_load_font((build_dir() + "/" + font_file).c_str());
@@ -164,36 +213,34 @@ TEST_F(AssetsTest, PicturesHaveTheSizesTheGameReliesOn)
     load_game();
     // A level read takes its pickup boxes and enemy sizes from these.
     for (BITMAP* p : {power_up_key, power_up_heart, one_up, bad_bear_pic1, bad_bear2_pic1, bear1}) {
-        if (!p) continue;  // not made yet by the asset tool
+        ASSERT_NE(p, nullptr);
         EXPECT_GT(p->w, 0);
         EXPECT_GT(p->h, 0);
     }
-    if (bear1) {
-        ASSERT_NE(bear3, nullptr);
-        EXPECT_NE(bear1, bear3);  // two handles of the same picture
-        ASSERT_EQ(bear1->w, bear3->w);
-        ASSERT_EQ(bear1->h, bear3->h);
-        for (int y = 0; y < bear1->h; y++)
-            for (int x = 0; x < bear1->w; x++) ASSERT_EQ(getpixel(bear1, x, y), getpixel(bear3, x, y));
+    // Four walk handles; the first and third are two loads of the same picture.
+    for (BITMAP* p : {bear2, bear3, bear4}) {
+        ASSERT_NE(p, nullptr);
+        EXPECT_NE(p, bear1);
     }
-    if (menu_select) EXPECT_NE(menu_select, pause_sample);
+    EXPECT_NE(bear2, bear4);
+    ASSERT_EQ(bear1->w, bear3->w);
+    ASSERT_EQ(bear1->h, bear3->h);
+    for (int y = 0; y < bear1->h; y++)
+        for (int x = 0; x < bear1->w; x++) ASSERT_EQ(getpixel(bear1, x, y), getpixel(bear3, x, y));
+    // The menu confirm and the pause are two loads of the same sound.
+    ASSERT_NE(menu_select, nullptr);
+    EXPECT_NE(menu_select, pause_sample);
+    EXPECT_TRUE(same_sound(menu_select, pause_sample));
 }
 
 TEST_F(AssetsTest, SecondRunLeavesOneHandlePerGlobal)
 {
     load_game();
     load_game();  // the return to the title: the first run's handles are released (LSan checks)
-    for (const catalogue_file_struct& row : catalogue_files)
-        EXPECT_EQ(loaded(row), in_tree(build_dir(), row.file)) << row.file;
+    for (const catalogue_file_struct& row : catalogue_files) EXPECT_TRUE(loaded(row)) << row.file;
     EXPECT_EQ(splat.size(), 5u);
+    EXPECT_TRUE(handles_all_distinct());
     EXPECT_EQ(bear, bear1);
-}
-
-// The sample data of two handles is the same sound.
-static bool same_sound(SAMPLE* a, SAMPLE* b)
-{
-    return a && b && a->len == b->len && a->bits == b->bits &&
-           memcmp(a->data, b->data, a->len * (a->bits / 8)) == 0;
 }
 
 TEST_F(AssetsTest, CensoredGamePoofsInsteadOfSplats)
@@ -211,17 +258,16 @@ TEST_F(AssetsTest, CensoredGamePoofsInsteadOfSplats)
     EXPECT_NE(splat[0].sample, splat[1].sample);
     destroy_sample(poof_sound);
 
-    std::string censored = build_dir() + "/images/censored_poof.bmp";
-    if (fs::exists(censored)) {
-        BITMAP* expected = load_bitmap(censored.c_str(), nullptr);
-        ASSERT_NE(poof, nullptr);
-        EXPECT_EQ(poof->w, expected->w);
-        EXPECT_EQ(poof->h, expected->h);
-        EXPECT_EQ(getpixel(poof, poof->w / 2, poof->h / 2), getpixel(expected, expected->w / 2, expected->h / 2));
-        destroy_bitmap(expected);
-    } else {
-        EXPECT_EQ(poof, nullptr);
-    }
+    EXPECT_TRUE(same_picture(poof, "images/censored_poof.bmp"));
+    EXPECT_FALSE(same_picture(poof, "images/bloody_bear.bmp"));
+}
+
+TEST_F(AssetsTest, DestroyReleasesTheTilePicturesToo)
+{
+    load_game();
+    map_graphics.push_back(bitmap_struct{create_bitmap(16, 16), 1, true});  // LSan checks its release
+    destroy_game();
+    EXPECT_TRUE(map_graphics.empty());
 }
 
 TEST_F(AssetsTest, DestroyIsSafeBeforeLoadingAndTwice)
@@ -315,13 +361,13 @@ TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)
     for (const catalogue_file_struct& row : catalogue_files) {
         bool is_poof = row.picture == &poof;
         const char* file = is_poof && c.censored ? "images/censored_poof.bmp" : row.file;
-        EXPECT_EQ(loaded(row), in_tree(root, file)) << file;
+        EXPECT_EQ(loaded(row), strcmp(file, c.file) != 0) << file;
     }
     EXPECT_EQ(bear, bear1);
 
     // The boxes shown: the empty library message for the standing picture,
     // one "No Sample" box per missing kill sound, the font box.
-    bool bear_missing = !in_tree(root, "images/bears/bear6-2.bmp");
+    bool bear_missing = strcmp(c.file, "images/bears/bear6-2.bmp") == 0;
     EXPECT_EQ(library_messages, bear_missing ? std::vector<std::string>{""} : std::vector<std::string>{});
     std::vector<std::string> boxes;
     if (is_splat_file(c.file) && !c.censored) boxes.push_back(gimme_a_string("No Sample: %s", c.file));

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "level/level_list.h"
 #include "render/map_view.h"
 #include "shell/notices.h"
 #include "shell/paths.h"
@@ -78,9 +79,12 @@ static void release_catalogue_pictures()
     bear = nullptr;
 }
 
-// The level chooser's placeholder picture is released here while the level
-// list still holds it; the level list joins this hook when it lands.
-static void release_level_list_placeholder() {}
+// A quit while the level chooser is open leaves its list built: its
+// snapshots and the shared placeholder are released with it, each once.
+static void release_level_list()
+{
+    if (!level_list.empty() || empty_level_img) destroy_level_list();
+}
 
 static void release_catalogue_sounds_and_font()
 {
@@ -238,6 +242,6 @@ void destroy_game()
 {
     destroy_map_graphics();  // the current map's tile pictures (never the placeholder)
     release_catalogue_pictures();
-    release_level_list_placeholder();
+    release_level_list();
     release_catalogue_sounds_and_font();
 }

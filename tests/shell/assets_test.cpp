@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/i_keywait.h"
+#include "level/level_list.h"
 #include "render/map_view.h"
 #include "shell/loop.h"
 #include "shell/notices.h"
@@ -268,6 +269,19 @@ TEST_F(AssetsTest, DestroyReleasesTheTilePicturesToo)
     map_graphics.push_back(bitmap_struct{create_bitmap(16, 16), 1, true});  // LSan checks its release
     destroy_game();
     EXPECT_TRUE(map_graphics.empty());
+}
+
+TEST_F(AssetsTest, QuitFromTheChooserReleasesItsPicturesOnce)
+{
+    load_game();
+    empty_level_img = create_bitmap(8, 8);
+    level_list_item_class own, shared;
+    own.snapshot = create_bitmap(8, 8);
+    shared.snapshot = empty_level_img;
+    level_list = {own, shared, shared};
+    destroy_game();  // LSan checks each picture is released, ASan that none is released twice
+    EXPECT_EQ(empty_level_img, nullptr);
+    EXPECT_TRUE(level_list.empty());
 }
 
 TEST_F(AssetsTest, DestroyIsSafeBeforeLoadingAndTwice)

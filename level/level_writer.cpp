@@ -31,7 +31,7 @@ std::string u(uint32_t v) { return std::to_string(v); }
 // written without an exponent (1e+06 would read back as 1).
 std::string whole_real_text(float v)
 {
-    if (v == (float)(long long)v && v > -1e15f && v < 1e15f) return std::to_string((long long)v);
+    if (v > -1e15f && v < 1e15f && v == (float)(long long)v) return std::to_string((long long)v);
     return real_text(v);
 }
 std::string i(int v) { return std::to_string(v); }

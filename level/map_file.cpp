@@ -134,8 +134,10 @@ int bg_color_value(const std::string& value)
     return makecol(clamp_component(r), clamp_component(g), clamp_component(b));
 }
 
-// A declared size beyond the grid is cut to it for the map.
-int used_size(int declared, int grid) { return declared > grid ? grid : declared; }
+// The map uses the declared size cut to the grid; a size below 0 is kept as
+// 0 (it reads no values either way), so no user of the size (16 x width and
+// the like) can overflow on a value such as -2147483648.
+int used_size(int declared, int grid) { return declared > grid ? grid : (declared < 0 ? 0 : declared); }
 
 void block_reader_class::params_line()
 {

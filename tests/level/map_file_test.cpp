@@ -240,6 +240,8 @@ TEST_F(map_file_test, no_values_for_a_size_of_zero_or_less)
         map_class& m = read(std::string("[map 1]\n[params]\n") + size + "\n[layer1]\n[params]\ntitle: T\n");
         EXPECT_EQ(m.title, "T") << size;
         EXPECT_EQ(m.tiles[0][0].layer[0], 0) << size;
+        EXPECT_GE(m.width, 0) << size;
+        EXPECT_GE(m.height, 0) << size;
     }
 }
 

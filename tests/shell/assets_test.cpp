@@ -344,7 +344,11 @@ protected:
         char pattern[] = "/tmp/kelvoran_assets_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root = pattern;
-        for (const char* folder : {"images", "sounds", "fonts"})
+        // Only the folders the catalogue reads (tiles, backgrounds and levels are not its files).
+        fs::create_directory(root + "/images");
+        for (const fs::directory_entry& e : fs::directory_iterator(build_dir() + "/images"))
+            if (e.is_regular_file()) fs::copy(e.path(), root + "/images/" + e.path().filename().string());
+        for (const char* folder : {"images/bears", "images/ops", "sounds", "fonts"})
             fs::copy(build_dir() + "/" + folder, root + "/" + folder, fs::copy_options::recursive);
         exe = root + "/kelvoran";
         arg_string = exe.c_str();

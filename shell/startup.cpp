@@ -7,6 +7,7 @@
 
 #include "platform/i_keywait.h"
 #include "platform/i_ttf.h"
+#include "level/map.h"
 #include "shell/assets.h"
 #include "shell/datafile.h"
 #include "shell/input.h"
@@ -198,5 +199,8 @@ void shutdown_game()
 {
     cleanup();
     destroy_game();
+    // The map's background pictures go while the library still runs; its
+    // exit handler comes before the map's own destructor.
+    current_map.clear();
     alfont_exit();
 }

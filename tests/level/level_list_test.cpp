@@ -142,3 +142,21 @@ TEST_F(level_list_test, building_twice_leaks_nothing)
 }
 
 }  // namespace
+
+namespace {
+
+// Found by the fuzz target: this name made the library's path joining loop
+// for ever; such a name now simply has no picture.
+class level_list_names_test : public level_list_test {};
+
+TEST_F(level_list_names_test, malformed_picture_name_gets_the_placeholder_at_once)
+{
+    std::string name = "fo" + std::string(34, '\x91') + std::string(83, '\xff') + std::string(39, '\x91') +
+                       "UTF-8bmp";
+    folder->level("u.lv2", "levelshot: \"" + name + "\"\ntitle: U\n");
+    level_list_item_class item;
+    EXPECT_EQ(item.get_snapshot("u.lv2"), -1);
+    EXPECT_EQ(item.snapshot, empty_level_img);
+}
+
+}  // namespace

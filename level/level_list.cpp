@@ -56,7 +56,7 @@ int level_list_item_class::get_snapshot(const char* name)
     if (found < 0) return -1;
     if (found > 0) return 0;
     std::string picture = "images/levels/" + quoted_file_name(line);
-    BITMAP* loaded = is_valid_utf8(picture) ? _load_bitmap(picture.c_str()) : nullptr;
+    BITMAP* loaded = _load_bitmap(picture.c_str());
     if (!loaded) {
         snapshot = empty_level_img;
         return -1;

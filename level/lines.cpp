@@ -17,10 +17,6 @@ const char* const separator_line = "[////////////////]";
 
 bool level_file_class::open(const char* name)
 {
-    if (!is_valid_utf8(name)) {
-        close();
-        return false;
-    }
     return open_full_path(full_filename(name));
 }
 
@@ -171,31 +167,4 @@ void file_error_box(const char* message, const char* file_name)
         present_buffer();
     }
     wait_for_key();
-}
-
-bool is_valid_utf8(const std::string& text)
-{
-    const unsigned char* p = (const unsigned char*)text.data();
-    const unsigned char* end = p + text.size();
-    while (p < end) {
-        unsigned c = *p++;
-        int follow;
-        unsigned low = 0x80, high = 0xbf;  // allowed range of the first follow byte
-        if (c < 0x80) continue;
-        else if (c >= 0xc2 && c <= 0xdf) follow = 1;
-        else if (c >= 0xe0 && c <= 0xef) {
-            follow = 2;
-            if (c == 0xe0) low = 0xa0;
-            if (c == 0xed) high = 0x9f;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            follow = 3;
-            if (c == 0xf0) low = 0x90;
-            if (c == 0xf4) high = 0x8f;
-        } else return false;
-        for (int k = 0; k < follow; k++, p++) {
-            if (p >= end) return false;
-            if (k == 0 ? (*p < low || *p > high) : (*p < 0x80 || *p > 0xbf)) return false;
-        }
-    }
-    return true;
 }

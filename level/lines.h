@@ -57,11 +57,6 @@ std::string quoted_file_name(const std::string& line);
 // signed (an optional sign, then only digits); false for anything else
 bool whole_number(const char* begin, const char* end, int& value);
 
-// returns true when text is well-formed UTF-8.  The library's path functions
-// read names as UTF-8 and can loop for ever on some malformed bytes, so a
-// name from a level file that is not well-formed never reaches them.
-bool is_valid_utf8(const std::string& text);
-
 // called by the readers and the writer for a file they cannot open or make:
 // a box in buffer with the message and the file name in double quotes under
 // it, presented at once, then one key

@@ -271,8 +271,6 @@ void block_reader_class::ramp_line()
     }
 }
 
-void background_picture(background_struct& bg, const std::string& name);
-
 void block_reader_class::background_line()
 {
     background_struct& bg = map.backgrounds[selected];
@@ -280,25 +278,12 @@ void block_reader_class::background_line()
     else if (starts_with(line, "don't loop x")) bg.loop_x = false;
     else if (line == "loop y") bg.loop_y = true;
     else if (starts_with(line, "don't loop y")) bg.loop_y = false;
-    else if (starts_with(line, "img: ")) background_picture(bg, quoted_file_name(line));
+    else if (starts_with(line, "img: ")) load_background_picture(bg, quoted_file_name(line));
     else if (starts_with(line, "x offset: ")) bg.x_offset = int_value(value_after(line, 10));
     else if (starts_with(line, "y offset: ")) bg.y_offset = int_value(value_after(line, 10));
     else if (starts_with(line, "x speed: ")) bg.x_speed = real_value(value_after(line, 9));
     else if (starts_with(line, "y speed: ")) bg.y_speed = real_value(value_after(line, 9));
     else if (starts_with(line, "rate: ")) bg.rate = real_value(value_after(line, 6));
-}
-
-// A name that is not well-formed UTF-8 leaves the background without a
-// picture, as a missing file would.
-void background_picture(background_struct& bg, const std::string& name)
-{
-    if (is_valid_utf8(name)) {
-        load_background_picture(bg, name);
-        return;
-    }
-    if (bg.image && system_driver) destroy_bitmap(bg.image);
-    bg.image = nullptr;
-    bg.file_name = name;
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }

@@ -2,7 +2,11 @@
 // the game is started from (argv[0] may be a bare name found on PATH).
 #include "platform/i_system.h"
 
+#include <allegro.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 const char* executable_path(const char* argv0)
 {
@@ -11,4 +15,13 @@ const char* executable_path(const char* argv0)
     if (n <= 0) return argv0;
     path[n] = '\0';
     return path;
+}
+
+// Names in level files are plain bytes on Linux.  Read as UTF-8 (the
+// library's default) some malformed names make its path functions loop for
+// ever, so every text is handed to the library as bytes.
+int start_allegro(int system_id)
+{
+    set_uformat(U_ASCII);
+    return install_allegro(system_id, &errno, atexit);
 }

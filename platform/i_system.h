@@ -6,4 +6,9 @@
 // system cannot tell; the text stays valid for the whole run
 const char* executable_path(const char* argv0);
 
+// called by start-up, the headless tests and the fuzz targets: starts the
+// library with the given system driver, reading every text as plain bytes;
+// returns 0, or non-zero when the library cannot start
+int start_allegro(int system_id);
+
 #endif

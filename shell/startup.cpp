@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/i_keywait.h"
+#include "platform/i_system.h"
 #include "platform/i_ttf.h"
 #include "level/map.h"
 #include "shell/assets.h"
@@ -154,7 +155,7 @@ int initialize()
 {
     // Without a display (no X server) the library cannot start, and every
     // later call would crash: say so and end.
-    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+    if (start_allegro(SYSTEM_AUTODETECT) != 0) {
         allegro_message("Error initialising Allegro\n%s\n", allegro_error);
         return 1;
     }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/i_system.h"
 #include "platform/i_keywait.h"
 #include "shell/loop.h"
 #include "shell/paths.h"
@@ -31,7 +32,7 @@ inline const std::string& fuzz_game_folder()
         mkdir((root + "/images").c_str(), 0755);
         exe = root + "/kelvoran";
         arg_string = exe.c_str();
-        install_allegro(SYSTEM_NONE, &errno, atexit);
+        start_allegro(SYSTEM_NONE);
         set_color_depth(16);
         set_key_wait_answer(fuzz_answer_key);
         buffer = nullptr;  // boxes skip their drawing; the waits still happen

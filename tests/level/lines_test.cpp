@@ -130,14 +130,4 @@ TEST_F(file_error_box_test, draws_the_box_with_the_quoted_name_and_waits)
 
 namespace {
 
-TEST(level_lines, well_formed_utf8)
-{
-    struct { std::string text; bool ok; } cases[] = {
-        {"forest.bmp", true}, {"f\xc3\xa9e.bmp", true}, {"\xe2\x82\xac", true}, {"\xf0\x9f\x90\xbb", true},
-        {"\xff", false}, {"\x91", false}, {"\xc3", false}, {"\xc0\xaf", false}, {"\xe0\x80\xaf", false},
-        {"\xed\xa0\x80", false}, {"\xf4\x90\x80\x80", false}, {"", true},
-    };
-    for (auto& c : cases) EXPECT_EQ(is_valid_utf8(c.text), c.ok) << c.text;
-}
-
 }  // namespace

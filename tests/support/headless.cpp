@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/i_keywait.h"
+#include "platform/i_system.h"
 #include "shell/loop.h"
 #include "shell/paths.h"
 
@@ -18,7 +19,7 @@ std::string build_dir() { return KELVORAN_BUILD_DIR; }
 
 void headless_start(int depth)
 {
-    install_allegro(SYSTEM_NONE, &errno, atexit);
+    start_allegro(SYSTEM_NONE);
     set_color_depth(depth);
     fake_driver = GFX_DRIVER();
     fake_driver.w = 320;

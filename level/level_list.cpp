@@ -5,11 +5,11 @@
 #include "platform/i_keywait.h"
 #include "shell/loop.h"
 #include "shell/paths.h"
+#include "shell/round.h"
 
 std::vector<level_list_item_class> level_list;
 BITMAP* empty_level_img = nullptr;
 
-static const char* const title_level_file = "title_screen_level.lv2";
 static const char* const levels_folder = "levels and maps/";
 
 level_list_item_class::level_list_item_class() : snapshot(empty_level_img) {}
@@ -75,7 +75,7 @@ char* path_and_file(const char* folder, const char* file)
 
 void add_level_to_list(const char* name)
 {
-    if (strcmp(name, title_level_file) == 0) return;
+    if (title_screen_level == name) return;
     level_list_item_class item;
     item.get_info(name);
     level_list.push_back(item);

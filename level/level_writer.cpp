@@ -11,6 +11,7 @@
 #include "platform/i_keywait.h"
 #include "shell/datafile.h"
 #include "shell/paths.h"
+#include "shell/round.h"
 
 const char* const level_file_web_address = "https://kelvoran.example.org";
 const char* const level_file_email_address = "levels@kelvoran.example.org";
@@ -249,8 +250,9 @@ void write_map_block(FILE* out, const map_class& m, int k)
 
 // Every map but the one being played is read again from the level's own
 // file, which stays whole until the new file replaces it.
-int save_lv2_file(const char* file, const char* own_file)
+int save_lv2_file(const char* file)
 {
+    const std::string own_file = "levels and maps/" + level_to_start;
     replace_file_class target;
     if (!target.open(full_filename(file))) {
         file_error_box("unable to save map", file);
@@ -266,7 +268,7 @@ int save_lv2_file(const char* file, const char* own_file)
         }
         if (!other) other = std::make_unique<map_class>();
         // A map that cannot be read again is never written from other contents.
-        if (other->load(own_file, k) != 0) {
+        if (other->load(own_file.c_str(), k) != 0) {
             target.abandon();
             file_error_box("unable to save map", file);
             return 1;

@@ -14,13 +14,12 @@ extern const char* const level_file_email_address;
 
 // called by the editor (nothing yet); writes current_level, current_map as
 // its map current_map_index and every other map read again from the level's
-// own file own_file ("levels and maps/" + the level's file name, where the
-// round flow keeps level_to_start) to file (relative to the executable's
-// folder). The file is written under a temporary name beside it and put in
+// own file ("levels and maps/" + level_to_start) to file (relative to the
+// executable's folder). The file is written under a temporary name beside it and put in
 // its place only when whole, so it may be the level's own file and a failure
 // leaves the old file as it was. Returns 0 after the saved notice and its
 // key, 1 (after the file error box) when it could not be written whole.
-int save_lv2_file(const char* file, const char* own_file);
+int save_lv2_file(const char* file);
 
 // called by save_lv2_file and the benchmark; the comment lines and the level part
 void write_level_part(FILE* out, const level_class& level);

@@ -8,7 +8,9 @@
 #include "level/level_list.h"
 #include "render/map_view.h"
 #include "shell/notices.h"
+#include "shell/logic.h"
 #include "shell/paths.h"
+#include "shell/round.h"
 #include "shell/sound.h"
 
 BITMAP *bear1 = nullptr, *bear2 = nullptr, *bear3 = nullptr, *bear4 = nullptr;
@@ -235,7 +237,10 @@ void load_game()
     release_catalogue_pictures();
     release_catalogue_sounds_and_font();
     for (const catalogue_row_struct& row : catalogue_rows()) load_row(row);
-    // The title level starts here (level_to_start, load_level, the title state) once the round flow lands.
+    // Every asset is in before a level is read: the title level behind the menu.
+    level_to_start = title_screen_level;
+    // The title level itself is started here (load_level) once the round flow lands.
+    game_state = title_screen_state;
 }
 
 void destroy_game()

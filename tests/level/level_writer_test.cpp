@@ -9,6 +9,7 @@
 #include "level/map_file.h"
 #include "platform/i_keywait.h"
 #include "shell/assets.h"
+#include "shell/round.h"
 #include "tests/level/temp_game_folder.h"
 #include "tests/support/headless.h"
 
@@ -35,8 +36,10 @@ protected:
         HeadlessTest::TearDown();
     }
     // a level file with map blocks 1 and 2, written by hand
+    // The level being played, as the round flow names it.
     std::string own_file()
     {
+        level_to_start = "own.lv2";
         return folder->level("own.lv2",
             "[params]\ntitle: Own\nnumber of maps: 2\n[////////////////]\n[////////////////]\n"
             "[map 1]\n[params]\ntitle: First\nwidth: 3\nheight: 2\n[layer1]\n1 2 3 4 5 6\n"
@@ -162,7 +165,7 @@ TEST_F(level_writer_test, a_rich_level_reads_back_the_same)
     fill_rich_level();
     for (int t = 0; t < 4; t++) folder->picture("images/tiles/tile " + std::to_string(t) + ".bmp", 16, 16);
     int waits = key_waits_so_far();
-    ASSERT_EQ(save_lv2_file("levels and maps/out.lv2", own.c_str()), 0);
+    ASSERT_EQ(save_lv2_file("levels and maps/out.lv2"), 0);
     EXPECT_EQ(key_waits_so_far(), waits + 1);  // the saved notice
 
     level_class back;
@@ -209,7 +212,7 @@ TEST_F(level_writer_test, saving_onto_the_levels_own_file_keeps_its_other_maps)
     current_level.number_of_maps = 2;
     current_level.current_map_index = 2;
     current_map.title = "Second, edited";
-    ASSERT_EQ(save_lv2_file(own.c_str(), own.c_str()), 0);
+    ASSERT_EQ(save_lv2_file(own.c_str()), 0);
     expect_same_maps(*read_block(own, 1), *first);
     EXPECT_EQ(read_block(own, 2)->title, "Second, edited");
 }
@@ -221,11 +224,12 @@ TEST_F(level_writer_test, failures_leave_the_old_file_whole)
     current_level.number_of_maps = 3;  // map 3 missing: written as the cleared map
     current_level.current_map_index = 5;
     int waits = key_waits_so_far();
-    EXPECT_EQ(save_lv2_file("no such folder/x.lv2", own.c_str()), 1);
+    EXPECT_EQ(save_lv2_file("no such folder/x.lv2"), 1);
     EXPECT_EQ(key_waits_so_far(), waits + 1);
     // the level's own file is gone while the target exists: nothing is replaced
     folder->write("levels and maps/target.lv2", "old");
-    EXPECT_EQ(save_lv2_file("levels and maps/target.lv2", "levels and maps/gone.lv2"), 1);
+    level_to_start = "gone.lv2";
+    EXPECT_EQ(save_lv2_file("levels and maps/target.lv2"), 1);
     EXPECT_EQ(folder->read("levels and maps/target.lv2"), "old");
     EXPECT_EQ(folder->read(own), before);
     // no temporary file is left behind
@@ -237,7 +241,7 @@ TEST_F(level_writer_test, failures_leave_the_old_file_whole)
 TEST_F(level_writer_test, layout_of_small_cases)
 {
     current_level.number_of_maps = 0;
-    ASSERT_EQ(save_lv2_file("levels and maps/none.lv2", "levels and maps/none.lv2"), 0);
+    ASSERT_EQ(save_lv2_file("levels and maps/none.lv2"), 0);
     std::string text = folder->read("levels and maps/none.lv2");
     EXPECT_EQ(text.find("[////////////////]"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 11), "[enemies]\n\n");
@@ -247,7 +251,8 @@ TEST_F(level_writer_test, layout_of_small_cases)
     current_map.width = 7;
     current_map.height = 3;
     current_map.tiles[0][0].layer[0] = 5;
-    ASSERT_EQ(save_lv2_file("levels and maps/small.lv2", "levels and maps/small.lv2"), 0);
+    level_to_start = "small.lv2";
+    ASSERT_EQ(save_lv2_file("levels and maps/small.lv2"), 0);
     text = folder->read("levels and maps/small.lv2");
     EXPECT_NE(text.find("[layer1]\n5 0 0 0 0 0 0 0 0 0 \n0 0 0 0 0 0 0 0 0 0 \n0 \n\n[layer2]"),
               std::string::npos);
@@ -271,7 +276,8 @@ TEST_F(level_writer_test, reals_are_written_in_the_short_form_when_it_reads_back
 TEST_F(level_writer_test, percent_in_the_title_is_shown_as_it_stands)
 {
     current_level.title = "100% done %s%n";
-    EXPECT_EQ(save_lv2_file("levels and maps/p.lv2", "levels and maps/p.lv2"), 0);
+    level_to_start = "p.lv2";
+    EXPECT_EQ(save_lv2_file("levels and maps/p.lv2"), 0);
 }
 
 }  // namespace

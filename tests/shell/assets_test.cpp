@@ -1,6 +1,8 @@
 // The asset catalogue: what load_game loads from the built tree, what a second
 // run and the censored game change, and what a broken installation shows.
 #include "shell/assets.h"
+#include "shell/logic.h"
+#include "shell/round.h"
 
 #include <allegro.h>
 #include <unistd.h>
@@ -237,7 +239,11 @@ TEST_F(AssetsTest, PicturesHaveTheSizesTheGameReliesOn)
 TEST_F(AssetsTest, SecondRunLeavesOneHandlePerGlobal)
 {
     load_game();
+    level_to_start = "Level_1.lv2";
+    game_state = playing_state;
     load_game();  // the return to the title: the first run's handles are released (LSan checks)
+    EXPECT_EQ(level_to_start, "title_screen_level.lv2");
+    EXPECT_EQ(game_state, title_screen_state);
     for (const catalogue_file_struct& row : catalogue_files) EXPECT_TRUE(loaded(row)) << row.file;
     EXPECT_EQ(splat.size(), 5u);
     EXPECT_TRUE(handles_all_distinct());

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tools/art/source_text.h"
+
 namespace {
 
 struct font_reader_struct {
@@ -16,16 +18,10 @@ struct font_reader_struct {
     bool fail(const std::string& what)
     {
         result.ok = false;
-        result.error = name + ":" + std::to_string(line_number) + ": " + what;
+        result.error = source_error(name, line_number, what);
         return false;
     }
 };
-
-std::string trim_right(const std::string& s)
-{
-    size_t end = s.find_last_not_of(" \t\r");
-    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
 
 // The character a "char" line names, or -1.
 int char_of(const std::string& arg)

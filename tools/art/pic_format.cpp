@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "tools/art/source_text.h"
+
 namespace {
 
 enum class section_type { header, palette, pixels };
@@ -17,16 +19,10 @@ struct pic_reader_struct {
     bool fail(const std::string& what)
     {
         result.ok = false;
-        result.error = name + ":" + std::to_string(line_number) + ": " + what;
+        result.error = source_error(name, line_number, what);
         return false;
     }
 };
-
-std::string trim_right(const std::string& s)
-{
-    size_t end = s.find_last_not_of(" \t\r");
-    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
 
 bool starts_with(const std::string& s, const char* word)
 {

@@ -5,7 +5,7 @@
 
 namespace {
 
-const int floor_cell_row = 20;   // floor top at y = 320
+const int floor_cell_row = flat_floor_row;
 const int floor_top = 320;
 
 class Collision : public ScriptedWorld {
@@ -13,13 +13,7 @@ protected:
     void SetUp() override
     {
         ScriptedWorld::SetUp();
-        fresh();
-    }
-    void fresh()
-    {
-        reset_world();
-        floor_row(floor_cell_row);
-        stand_on(floor_cell_row, 100);
+        flat_floor_world();
     }
 };
 
@@ -55,7 +49,7 @@ TEST_F(Collision, AWallStopsTheBearOnTheLastPixelBeforeIt)
                  {pad_run_right(), 30, 11, 300, 479 - 14},
                  {pad_run_left(), 10, 11, 330, 176}};
     for (auto c : cases) {
-        fresh();
+        flat_floor_world();
         cells(c.wall_column, c.wall_column, 10, floor_cell_row - 1, c.code);
         stand_on(floor_cell_row, c.start_x);
         ticks(c.held, 100);
@@ -78,7 +72,7 @@ TEST_F(Collision, WallsAreProbedAtTheTopEvery16PixelsAndTheFeet)
     } cases[] = {{false, 17, true}, {false, 18, true}, {false, 19, true},
                  {true, 17, false}, {true, 18, true},  {true, 19, true}};
     for (auto c : cases) {
-        fresh();
+        flat_floor_world();
         cells(30, 30, c.wall_row, c.wall_row, 4);
         stand_on(floor_cell_row, 450);
         player.x_velocity = 2.0f;
@@ -100,7 +94,7 @@ TEST_F(Collision, OneWayPlatformsLetTheBearUpThroughAndCatchItFromAbove)
         int feet_after;  // bottom edge once back at rest
     } cases[] = {{17, 271}, {16, 255}, {15, 319}, {18, 287}};
     for (auto c : cases) {
-        fresh();
+        flat_floor_world();
         cells(0, 20, c.platform_row, c.platform_row, 1);
         tick(pad_none());
         tick(pad_jump());

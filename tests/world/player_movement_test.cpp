@@ -3,20 +3,14 @@
 
 namespace {
 
-const int floor_cell_row = 20;  // the floor's top is at y = 320
+const int floor_cell_row = flat_floor_row;
 
 class Movement : public ScriptedWorld {
 protected:
     void SetUp() override
     {
         ScriptedWorld::SetUp();
-        fresh();
-    }
-    void fresh()
-    {
-        reset_world();
-        floor_row(floor_cell_row);
-        stand_on(floor_cell_row, 100);
+        flat_floor_world();
     }
     // Ticks on which the bear moved up, counted until it lands again.
     int rising_ticks(const pad_struct& first, const pad_struct& then)
@@ -42,7 +36,7 @@ TEST_F(Movement, SpeedGrowsFromRestToTheTopSpeedAndFallsBackToRest)
         int ticks_to_rest;
     } cases[] = {{pad_right(), 2.0f, 27}, {pad_run_right(), 3.0f, 40}};
     for (auto c : cases) {
-        fresh();
+        flat_floor_world();
         tick(c.held);
         EXPECT_FLOAT_EQ(player.x_velocity, 0.15f);
         // 0.15 of acceleration less 0.075 of ground friction, until the cap.
@@ -116,7 +110,7 @@ TEST_F(Movement, AJumpRisesAbout30TicksWithBHeldAnd15WhenLetGo)
         int rising;
     } cases[] = {{pad_jump(), 30}, {pad_none(), 15}};
     for (auto c : cases) {
-        fresh();
+        flat_floor_world();
         tick(pad_none());
         EXPECT_NEAR(rising_ticks(pad_jump(), c.then), c.rising, 1);
         EXPECT_EQ(player.get_bottom_edge_int(), floor_cell_row * 16 - 1);

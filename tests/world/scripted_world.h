@@ -39,6 +39,8 @@ struct snapshot_struct {
     float camera_x, camera_y;
 };
 
+const int flat_floor_row = 20;  // the floor of flat_floor_world, its top at y 320
+
 class ScriptedWorld : public HeadlessTest {
 protected:
     std::vector<snapshot_struct> history;  // one entry per tick run
@@ -80,6 +82,15 @@ protected:
         player.x = x;
         player.y = (float)(row * 16 - player.height - 1);
         player.on_ground = true;
+    }
+
+    // A fresh world: a floor across the map on flat_floor_row (top at y 320)
+    // with the bear standing on it at x 100.
+    void flat_floor_world()
+    {
+        reset_world();
+        floor_row(flat_floor_row);
+        stand_on(flat_floor_row, 100);
     }
 
     // One logic tick: tile under the centre, press edges, the player's input,

@@ -18,8 +18,12 @@ run() {
   sleep 1
   xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
   sleep 0.5
-  xdotool keydown F12; sleep 0.5; xdotool keyup F12
-  for _ in $(seq 50); do [ -s "$shot" ] && break; sleep 0.1; done
+  # The game may still be loading: press F12 until the screenshot appears.
+  for _ in $(seq 30); do
+    xdotool keydown F12; sleep 0.3; xdotool keyup F12
+    [ -s "$shot" ] && break
+    sleep 0.2
+  done
   sleep 0.3
   "$checker" "$shot" || { kill $pid; return 1; }
   xdotool keydown shift keydown Escape; sleep 0.3; xdotool keyup Escape keyup shift

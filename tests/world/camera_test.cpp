@@ -94,10 +94,14 @@ TEST_F(Camera, HoldingXFreezesBothFactors)
 
 TEST_F(Camera, ALockHoldsTheAxisOnceReachedWhateverThePlayerDoes)
 {
+    // The view starts at 0 and comes up to each lock.  Locks right of or
+    // below the player's centre give a positive offset, where the truncation
+    // alone would leave the view a pixel short.
     struct {
         float lock_x, lock_y;
         float rest_x, rest_y;
-    } cases[] = {{300, -1, 300, NAN}, {0, -1, 0, NAN}, {1500, -1, 1280, NAN}, {-1, 100, NAN, 100}};
+    } cases[] = {{300, -1, 300, NAN}, {0, -1, 0, NAN},     {900, -1, 900, NAN}, {1500, -1, 1280, NAN},
+                 {-1, 100, NAN, 100}, {-1, 380, NAN, 380}, {-1, 0, NAN, 0}};
     for (auto c : cases) {
         reset_world();
         floor_row(floor_cell_row);
@@ -115,7 +119,8 @@ TEST_F(Camera, ALockHoldsTheAxisOnceReachedWhateverThePlayerDoes)
 
 TEST_F(Camera, VerticalLimitsBoundTheAimWithTheLowerOneWinning)
 {
-    // Centred, the view's top would be at 460 - 120 = 340.
+    // Centred, the view's top would be at 460 - 120 = 340; each limit is reached
+    // to the pixel.
     struct {
         float max_y, min_y;
         float rest_y;
@@ -128,7 +133,7 @@ TEST_F(Camera, VerticalLimitsBoundTheAimWithTheLowerOneWinning)
         camera.max_y = c.max_y;
         camera.min_y = c.min_y;
         ticks(pad_none(), 300);
-        EXPECT_NEAR(camera_y, c.rest_y, 1) << c.max_y << " " << c.min_y;
+        EXPECT_EQ(camera_y, c.rest_y) << c.max_y << " " << c.min_y;
     }
 }
 
@@ -208,8 +213,10 @@ TEST_F(Camera, AMissingZoneShowsTheBoxAndLeavesTheCamera)
     ticks(pad_none(), 30);
     camera_class before = camera;
     int waits = key_waits_so_far();
+    clear_black_buffer();
     EXPECT_EQ(set_camera(camera_block + 2), 1);
     EXPECT_EQ(key_waits_so_far(), waits + 1);
+    EXPECT_TRUE(screen_shows_error_box("the camera do not exist"));
     EXPECT_EQ(camera.x, before.x);
     EXPECT_EQ(camera.lock_x, before.lock_x);
     EXPECT_EQ(camera.smooth_x, before.smooth_x);

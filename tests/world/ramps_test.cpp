@@ -199,8 +199,10 @@ TEST_F(Ramps, AnUnknownRampShowsTheBoxAndGivesMinusOne)
 {
     build(steep_right);
     int waits = key_waits_so_far();
+    clear_black_buffer();
     EXPECT_EQ(point_on_ramp_y(7, 80), -1.0f);
     EXPECT_EQ(key_waits_so_far(), waits + 1);
+    EXPECT_TRUE(screen_shows_error_box("cannot find ramp"));
     EXPECT_EQ(point_on_ramp_y(1, 80), 143.0f);
     EXPECT_EQ(point_on_ramp_y(-1, 80), -1.0f);
     EXPECT_EQ(key_waits_so_far(), waits + 1);

@@ -9,6 +9,8 @@
 #include "level/map.h"
 #include "level/tiles.h"
 #include "shell/input.h"
+#include "shell/loop.h"
+#include "shell/notices.h"
 #include "tests/support/headless.h"
 #include "world/camera.h"
 #include "world/camera_zones.h"
@@ -38,6 +40,21 @@ struct snapshot_struct {
     int ramp_id, ladder_x;
     float camera_x, camera_y;
 };
+
+// True when the screen shows the error box with exactly this text over the
+// black the buffer was cleared to (clear_black_buffer) before the box came.
+inline void clear_black_buffer() { clear_to_color(buffer, 0); }
+inline bool screen_shows_error_box(const char* text)
+{
+    BITMAP* expected = create_bitmap(SCREEN_W, SCREEN_H);
+    clear_to_color(expected, 0);
+    draw_error_box(expected, text);
+    bool same = true;
+    for (int y = 0; y < SCREEN_H && same; y++)
+        for (int x = 0; x < SCREEN_W && same; x++) same = getpixel(expected, x, y) == getpixel(screen, x, y);
+    destroy_bitmap(expected);
+    return same;
+}
 
 const int flat_floor_row = 20;  // the floor of flat_floor_world, its top at y 320
 

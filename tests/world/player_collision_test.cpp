@@ -42,18 +42,26 @@ TEST_F(Collision, AWallStopsTheBearOnTheLastPixelBeforeIt)
         pad_struct held;
         int wall_column, code;
         float start_x, resting_x;  // the right edge rests at 479, the left edge at 176
-    } cases[] = {{pad_run_right(), 30, 4, 300, 479 - 14},
-                 {pad_right(), 30, 4, 400, 479 - 14},
-                 {pad_run_left(), 10, 2, 330, 176},
-                 {pad_left(), 10, 2, 250, 176},
-                 {pad_run_right(), 30, 11, 300, 479 - 14},
-                 {pad_run_left(), 10, 11, 330, 176}};
+        float hit_speed;           // the speed on the tick before the wall
+    } cases[] = {{pad_run_right(), 30, 4, 300, 479 - 14, 3.0f},
+                 {pad_right(), 30, 4, 400, 479 - 14, 2.0f},
+                 {pad_run_left(), 10, 2, 330, 176, -3.0f},
+                 {pad_left(), 10, 2, 250, 176, -2.0f},
+                 {pad_run_right(), 30, 11, 300, 479 - 14, 3.0f},
+                 {pad_run_left(), 10, 11, 330, 176, -3.0f}};
     for (auto c : cases) {
         flat_floor_world();
         cells(c.wall_column, c.wall_column, 10, floor_cell_row - 1, c.code);
         stand_on(floor_cell_row, c.start_x);
         ticks(c.held, 100);
         EXPECT_EQ(player.x, c.resting_x) << c.wall_column << " " << c.code;
+        // At full speed into the wall, the tick that stops the bear puts the
+        // edge on the last pixel before it.
+        size_t stop = 1;
+        while (stop < history.size() && history[stop].x_velocity != 0) stop++;
+        ASSERT_LT(stop, history.size());
+        EXPECT_EQ(history[stop - 1].x_velocity, c.hit_speed) << c.wall_column << " " << c.code;
+        EXPECT_EQ(history[stop].x, c.resting_x) << c.wall_column << " " << c.code;
         EXPECT_EQ(player.x_velocity, 0);
         for (int i = 0; i < 3; i++) {
             tick(c.held);

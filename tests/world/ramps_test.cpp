@@ -142,16 +142,46 @@ TEST_F(Ramps, WalkingOffTheTopOfASteepRampFliesOverItToTheFloorBelow)
 
 TEST_F(Ramps, WalkingUpAttachesWhenTheNextStepCarriesTheCentreOntoTheFirstColumn)
 {
-    build(steep_right);
-    stand_on(11, 10);
-    int on = ticks_until(pad_right(), 200, [] { return player.ramp_id != -1; });
-    ASSERT_GT(on, 0);
     // The judge looks after this tick's step: the centre is still short of
-    // the ramp, and one more step reaches its first column (x = 48).
-    EXPECT_LT(player.get_center_int(), 48);
-    EXPECT_GE(player.get_center_int() + player.x_velocity, 48);
-    tick(pad_right());
-    EXPECT_GE(player.get_center_int(), 48);
+    // the ramp, and one more step reaches its first column.
+    struct {
+        ramp_world_struct w;
+        float start_x;
+        pad_struct held;
+        int first_column, direction;
+    } cases[] = {{steep_right, 10, pad_right(), 48, 1},   {steep_left, 250, pad_left(), 175, -1},
+                 {gentle_right, 10, pad_run_right(), 48, 1}, {gentle_left, 250, pad_run_left(), 175, -1}};
+    for (auto c : cases) {
+        build(c.w);
+        stand_on(11, c.start_x);
+        int on = ticks_until(c.held, 200, [] { return player.ramp_id != -1; });
+        ASSERT_GT(on, 0) << c.first_column;
+        EXPECT_GT(c.direction * (c.first_column - player.get_center_int()), 0) << c.first_column;
+        EXPECT_GE(c.direction * (player.get_center_int() + player.x_velocity - c.first_column), 0);
+        tick(c.held);
+        EXPECT_GE(c.direction * (player.get_center_int() - c.first_column), 0) << c.first_column;
+    }
+}
+
+TEST_F(Ramps, MovingLeftOffTheTopOfARampRisingLeftStandsOnTheFloorInThatTick)
+{
+    // The box reaches over the upper floor while the centre is still on the
+    // ramp; the tick that takes the bear off puts its feet on the floor's top.
+    for (auto w : {steep_left, gentle_left}) {
+        build(w);
+        stand_on(11, 250);
+        int off = ticks_until(pad_left(), 300, [] {
+            return player.ramp_id == -1 && player.get_bottom_edge() < 175;
+        });
+        ASSERT_GT(off, 0) << w.steep;
+        EXPECT_NE(history[history.size() - 2].ramp_id, -1) << w.steep;
+        EXPECT_TRUE(player.on_ground);
+        EXPECT_EQ(player.y_velocity, 0);
+        EXPECT_EQ(player.get_bottom_edge(), upper_row() * 16 - 1) << w.steep;
+        EXPECT_GT(player.get_center_int(), w.top_px);  // the centre had not left the ramp
+        ticks(pad_left(), 30);
+        EXPECT_EQ(player.get_bottom_edge(), upper_row() * 16 - 1) << w.steep;
+    }
 }
 
 TEST_F(Ramps, ARampWithANegativeIdIsNeverAttached)

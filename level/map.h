@@ -62,8 +62,8 @@ struct background_struct {
 class map_class {
 public:
     std::string title;
-    int width;                 // used width in cells, 1..399
-    int height;                // used height in cells, 1..299
+    int width;                 // used width in cells, at most 400
+    int height;                // used height in cells, at most 300
     uint32_t time_limit;       // kept for the level file
     map_cell_struct tiles[map_grid_width][map_grid_height];  // tiles[column][row]
     std::vector<tile_refrence_struct> tile_index;

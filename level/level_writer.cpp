@@ -28,7 +28,7 @@ void line(FILE* out, const std::string& text)
 
 std::string u(uint32_t v) { return std::to_string(v); }
 
-// Door and zone camera values are read back as integers: a whole value is
+// Door and zone camera values and power-up positions are read back as integers: a whole value is
 // written without an exponent (1e+06 would read back as 1).
 std::string whole_real_text(float v)
 {
@@ -221,7 +221,8 @@ void write_level_part(FILE* out, const level_class& level)
     if (level.power_ups.empty()) return;
     line(out, "[power_ups]");
     for (const power_up_struct& p : level.power_ups)
-        line(out, i(p.map_number) + power_up_name(p.type) + "(" + real_text(p.x) + "," + real_text(p.y) + ")");
+        line(out, i(p.map_number) + power_up_name(p.type) + "(" + whole_real_text(p.x) + "," +
+                      whole_real_text(p.y) + ")");
     line(out, "");
 }
 

@@ -75,6 +75,7 @@ protected:
         l.add_power_up(1, 16, 32, power_up_heart_type);
         l.add_power_up(2, 40, 1, power_up_key_type);
         l.add_power_up(1, 8, 8, power_up_one_up_type);
+        l.add_power_up(2, 1e6f, -2e7f, power_up_heart_type);  // "%g" would write 1e+06
         map_class& m = current_map;
         m.title = "Rich map";
         m.width = 23;
@@ -190,8 +191,8 @@ TEST_F(level_writer_test, a_rich_level_reads_back_the_same)
         EXPECT_EQ(back.enemies[k].x, l.enemies[k].x);
         EXPECT_EQ(back.enemies[k].y, l.enemies[k].y);
     }
-    ASSERT_EQ(back.power_ups.size(), 3u);
-    for (size_t k = 0; k < 3; k++) {
+    ASSERT_EQ(back.power_ups.size(), 4u);
+    for (size_t k = 0; k < 4; k++) {
         const power_up_struct &p = back.power_ups[k], &q = l.power_ups[k];
         EXPECT_EQ(p.map_number, q.map_number);
         EXPECT_EQ(p.type, q.type);
@@ -259,6 +260,158 @@ TEST_F(level_writer_test, layout_of_small_cases)
     EXPECT_NE(text.find("camera max x: -1\n"), std::string::npos);
     EXPECT_NE(text.find("//.lv2 file for Kelvoran by Ulvesk\n"), std::string::npos);
     EXPECT_EQ(text.find("[tile_index]"), std::string::npos);  // an empty index is left out
+}
+
+// The whole file of a small level, line for line: the level part, then one
+// map block with every kind of section, door type lines, power-ups, the
+// background colour and a background included.
+TEST_F(level_writer_test, whole_file_layout)
+{
+    level_class& l = current_level;
+    l.title = "Small";
+    l.levelshot = "small.bmp";
+    l.time_limit = 6000;
+    l.gold_time = 1000;
+    l.silver_time = 2000;
+    l.bronze_time = 3000;
+    l.number_of_maps = 1;
+    l.add_empty_door();
+    l.doors.back().id = 2;
+    l.doors.back().type = door_locked;
+    l.doors.back().new_map = 1;
+    l.doors.back().spawn_x = 32;
+    l.doors.back().spawn_y = 48;
+    l.doors.back().camera_min_y = -999;
+    l.add_enemy(1, red_bear_type, 100, 200, false);
+    l.add_enemy(1, yellow_bear_type, -5, 7, false);
+    l.add_enemy(2, 2023, 1, 2, false);
+    l.add_power_up(1, 16, 32, power_up_heart_type);
+    l.add_power_up(2, 8, 9, power_up_one_up_type);
+    map_class& m = current_map;
+    m.title = "Only";
+    m.width = 3;
+    m.height = 1;
+    m.camera_max_x = 213.5f;
+    m.bg_color = makecol(0, 0, 255);
+    m.tile_index.push_back({1, "a.bmp"});
+    m.add_empty_ramp();
+    m.ramps.back().id = 1;
+    m.ramps.back().bottom_x = 1;
+    m.ramps.back().bottom_y = 2;
+    m.ramps.back().top_x = 3;
+    m.ramps.back().top_y = 4;
+    m.add_empty_camera();
+    m.cameras.back().id = 5;
+    m.cameras.back().x = 10;
+    m.cameras.back().y = 0.5f;
+    m.add_empty_background("hill_3.bmp", true, false, 0, 0, 0.75f, 0.0f, 0.0f, 0);
+    m.backgrounds.back().id = 3;
+    for (int x = 0; x < 3; x++) {
+        m.tiles[x][0].layer[0] = (uint16_t)(x + 1);
+        m.tiles[x][0].boundry = 800002;
+    }
+    level_to_start = "small.lv2";
+    ASSERT_EQ(save_lv2_file("levels and maps/small.lv2"), 0);
+    const std::string expected = std::string("//.lv2 file for Kelvoran by Ulvesk\n") +
+        "// " + level_file_web_address + "\n" +
+        "// questions? comments? " + level_file_email_address + "\n" + R"(
+[params]
+title: Small
+time limit: 6000
+gold time: 1000
+silver time: 2000
+bronze time: 3000
+number of maps: 1
+levelshot: "small.bmp"
+
+[door 2]
+new map: 1
+spawn x: 32
+spawn y: 48
+camera start x: 0
+camera start y: 0
+camera lock x: -1
+camera lock y: -1
+camera max x: -1
+camera max y: -1
+camera min x: -1
+camera min y: -999
+type: locked
+
+[enemies]
+1 red bear (100,200)
+1 yellow bear (-5,7)
+2 unknown enemy (1,2)
+
+[power_ups]
+1 heart (16,32)
+2 one-up (8,9)
+
+[////////////////]
+[////////////////]
+
+[map 1]
+
+[params]
+title: Only
+height: 1
+width: 3
+time limit: 99999
+spawn x: 48
+spawn y: 48
+camera start x: 0
+camera start y: 0
+camera max x: 213.5
+camera max y: -1
+camera min x: -1
+camera min y: -1
+bg color: 0,0,255
+
+[tile_index]
+1 "a.bmp"
+
+[ramp 1]
+bottom x: 1
+bottom y: 2
+top x: 3
+top y: 4
+
+[camera 5]
+x: 10
+y: 0.5
+lock x: -1
+lock y: -1
+max x: -1
+max y: -1
+min x: -1
+min y: -1
+
+[background 3]
+img: "hill_3.bmp"
+loop x
+don't loop y
+x offset: 0
+y offset: 0
+x speed: 0
+y speed: 0
+rate: 0.75
+
+[layer1]
+1 2 3 
+
+[layer2]
+0 0 0 
+
+[layer3]
+0 0 0 
+
+[boundrys]
+800002 800002 800002 
+
+[environment]
+0 0 0 
+)";
+    EXPECT_EQ(folder->read("levels and maps/small.lv2"), expected);
 }
 
 TEST_F(level_writer_test, reals_are_written_in_the_short_form_when_it_reads_back)

@@ -44,6 +44,25 @@ TEST_F(level_list_test, lists_every_level_but_the_title_level)
     EXPECT_EQ(names(), (std::vector<std::string>{"Title_Screen_Level.lv2", "a.lv2", "b.lv2"}));
 }
 
+// The list keeps the order of the directory search, unsorted.
+TEST_F(level_list_test, keeps_the_order_of_the_directory_search)
+{
+    for (const char* n : {"m.lv2", "b.lv2", "title_screen_level.lv2", "z.lv2", "a.lv2", "k.lv2"})
+        folder->level(n, "title: x\n");
+    std::vector<std::string> searched;
+    struct al_ffblk info;
+    std::string pattern = path_and_file("levels and maps", "/*.lv2");
+    ASSERT_EQ(al_findfirst(pattern.c_str(), &info, FA_RDONLY | FA_ARCH), 0);
+    do {
+        if (std::string(info.name) != "title_screen_level.lv2") searched.push_back(info.name);
+    } while (al_findnext(&info) == 0);
+    al_findclose(&info);
+    make_level_list();
+    std::vector<std::string> listed;
+    for (auto& e : level_list) listed.push_back(e.file_name);
+    EXPECT_EQ(listed, searched);
+}
+
 TEST_F(level_list_test, no_files_shows_the_notice_and_leaves_the_list_empty)
 {
     int waits = key_waits_so_far();

@@ -1,6 +1,7 @@
 // The level model and the reader of the level part.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "level/level.h"
@@ -179,6 +180,33 @@ TEST_F(level_test, door_blocks)
     EXPECT_EQ(l.doors[1].type, door_normal);
     EXPECT_EQ(l.doors[2].type, door_secret);
     EXPECT_TRUE(l.enemies.empty());  // "[enemies]" was a line of door 4
+}
+
+// Each key of a door block sets its own field and no other.
+TEST_F(level_test, door_keys_each_set_their_field)
+{
+    struct { const char* line; int door_struct::*int_field; float door_struct::*real_field; float value; } cases[] = {
+        {"new map: 7", &door_struct::new_map, nullptr, 7},
+        {"spawn x: 7", &door_struct::spawn_x, nullptr, 7},
+        {"spawn y: 7", &door_struct::spawn_y, nullptr, 7},
+        {"camera start x: 7.9", nullptr, &door_struct::camera_start_x, 7},
+        {"camera start y: 7.9", nullptr, &door_struct::camera_start_y, 7},
+        {"camera lock x: 7.9", nullptr, &door_struct::camera_lock_x, 7},
+        {"camera lock y: 7.9", nullptr, &door_struct::camera_lock_y, 7},
+        {"camera max x: 7.9", nullptr, &door_struct::camera_max_x, 7},
+        {"camera max y: 7.9", nullptr, &door_struct::camera_max_y, 7},
+        {"camera min x: 7.9", nullptr, &door_struct::camera_min_x, 7},
+        {"camera min y: 7.9", nullptr, &door_struct::camera_min_y, 7},
+    };
+    for (auto& c : cases) {
+        level_class& l = read(std::string("[door 1]\n") + c.line + "\n");
+        ASSERT_EQ(l.doors.size(), 1u) << c.line;
+        door_struct expected;
+        expected.id = 1;
+        if (c.int_field) expected.*c.int_field = (int)c.value;
+        else expected.*c.real_field = c.value;
+        EXPECT_EQ(memcmp(&l.doors[0], &expected, sizeof expected), 0) << c.line;
+    }
 }
 
 TEST_F(level_test, door_type_lines)

@@ -1,6 +1,7 @@
 // Reading map blocks of level files.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "level/map_file.h"
@@ -265,6 +266,25 @@ TEST_F(map_file_test, camera_zones)
     EXPECT_FLOAT_EQ(m.cameras[0].min_y, -1.0f);
     EXPECT_EQ(m.cameras[1].id, 2);
     EXPECT_TRUE(m.ramps.empty());  // [ramp 1] was a line of zone 2
+}
+
+// Each key of a camera zone sets its own field, as a whole number, and no other.
+TEST_F(map_file_test, camera_zone_keys_each_set_their_field)
+{
+    struct { const char* line; float camera_struct::*field; } cases[] = {
+        {"x: 7.9", &camera_struct::x}, {"y: 7.9", &camera_struct::y},
+        {"lock x: 7.9", &camera_struct::lock_x}, {"lock y: 7.9", &camera_struct::lock_y},
+        {"max x: 7.9", &camera_struct::max_x}, {"max y: 7.9", &camera_struct::max_y},
+        {"min x: 7.9", &camera_struct::min_x}, {"min y: 7.9", &camera_struct::min_y},
+    };
+    for (auto& c : cases) {
+        map_class& m = read(std::string("[map 1]\n[camera 3]\n") + c.line + "\n");
+        ASSERT_EQ(m.cameras.size(), 1u) << c.line;
+        camera_struct expected;
+        expected.id = 3;
+        expected.*c.field = 7.0f;
+        EXPECT_EQ(memcmp(&m.cameras[0], &expected, sizeof expected), 0) << c.line;
+    }
 }
 
 TEST_F(map_file_test, ramps)

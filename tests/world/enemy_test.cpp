@@ -101,6 +101,34 @@ TEST_F(enemy_test, landing_leaves_one_empty_pixel_row)
     }
 }
 
+// One tick of a falling yellow bear (28 high) over the platform row 10 (top
+// at pixel 160): it lands only when its feet reach the platform in this tick
+// and do not touch it yet; the landing cell is the one 8 pixels below.
+TEST_F(enemy_test, one_falling_tick)
+{
+    platform_row(10, 0, 19);
+    struct { const char* what; float y, v, y_after; bool on_ground; } cases[] = {
+        {"not there yet", 125, 5, 130.15f, false},
+        {"lands one row above the platform", 130.15f, 5.15f, 131, true},
+        {"from the settle position", 131, 0, 131, true},
+        {"landing more than 8 below snaps to the cell above", 120, 12, 115, true},
+        {"more than 16 in a tick passes through", 100, 60, 160.15f, false},
+        {"feet already in the platform sink on", 133, 1, 134.15f, false},
+    };
+    for (auto& c : cases) {
+        enemy_class e;
+        e.init();
+        e.make_yellow_bear();
+        e.x = 50;
+        e.y = c.y;
+        e.y_velocity = c.v;
+        e.update_state();
+        EXPECT_NEAR(e.y, c.y_after, 1e-3) << c.what;
+        EXPECT_EQ(e.on_ground, c.on_ground) << c.what;
+        if (c.on_ground) EXPECT_EQ(e.y_velocity, 0.0f) << c.what;
+    }
+}
+
 TEST_F(enemy_test, red_bear_walks_off_a_ledge_and_falls)
 {
     platform_row(10, 0, 9);  // x 0..159

@@ -1,0 +1,88 @@
+// What every reader and the writer show for a file they cannot open or make,
+// and for a map block the file does not hold.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "level/level.h"
+#include "level/level_list.h"
+#include "level/level_writer.h"
+#include "level/lines.h"
+#include "level/map.h"
+#include "render/map_view.h"
+#include "shell/loop.h"
+#include "shell/round.h"
+#include "tests/level/temp_game_folder.h"
+#include "tests/support/headless.h"
+
+namespace {
+
+class file_messages_test : public HeadlessTest {
+protected:
+    std::unique_ptr<temp_game_folder_class> folder;
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        folder = std::make_unique<temp_game_folder_class>();
+    }
+    void TearDown() override
+    {
+        destroy_map_graphics();
+        current_map.clear();
+        folder.reset();
+        HeadlessTest::TearDown();
+    }
+    // the back buffer as a row-major list of pixels
+    static std::vector<int> pixels()
+    {
+        std::vector<int> p;
+        for (int y = 0; y < buffer->h; y++)
+            for (int x = 0; x < buffer->w; x++) p.push_back(getpixel(buffer, x, y));
+        return p;
+    }
+    // the back buffer after the file error box with this message and name
+    static std::vector<int> box(const char* message, const char* name)
+    {
+        clear_to_color(buffer, 0);
+        file_error_box(message, name);
+        return pixels();
+    }
+};
+
+TEST_F(file_messages_test, each_reader_names_its_failure_and_the_file)
+{
+    level_class level;
+    level_list_item_class item;
+    map_class map;
+    struct { const char* what; std::function<int()> call; int result; const char* message; const char* name; } cases[] = {
+        {"map block", [&] { return map.load("levels and maps/none.lv2", 1); }, 1,
+         "unable to load map, cannot find .lv2 file", "levels and maps/none.lv2"},
+        {"level part", [&] { return level.load("levels and maps/none.lv2"); }, 1,
+         "unable to load level", "levels and maps/none.lv2"},
+        {"level name", [&] { return item.get_level_name("none.lv2"); }, -1, "unable to load level", "none.lv2"},
+        {"snapshot", [&] { return item.get_snapshot("none.lv2"); }, -1, "unable to load level", "none.lv2"},
+        {"writer", [&] { return save_lv2_file("no such folder/x.lv2"); }, 1,
+         "unable to save map", "no such folder/x.lv2"},
+    };
+    for (auto& c : cases) {
+        clear_to_color(buffer, 0);
+        EXPECT_EQ(c.call(), c.result) << c.what;
+        std::vector<int> shown = pixels();
+        EXPECT_EQ(shown, box(c.message, c.name)) << c.what;
+        EXPECT_NE(shown, box("another message", c.name)) << c.what;
+        EXPECT_NE(shown, box(c.message, "another name")) << c.what;
+    }
+}
+
+TEST_F(file_messages_test, missing_block_uses_the_library_message_box)
+{
+    std::string path = folder->level("l.lv2", "[////////////////]\n[map 2]\n[params]\ntitle: Two\n");
+    map_class map;
+    testing::internal::CaptureStdout();  // the library's box without a display
+    EXPECT_EQ(map.load(path, 1), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "map: map not found in lv2 file\n" + path);
+    EXPECT_EQ(map.title, "Empty Map");
+}
+
+}  // namespace

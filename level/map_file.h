@@ -26,5 +26,8 @@ std::string map_block_header(int n);
 int load_map_from_level(int map_number, const std::string& file_name);
 // offered; the same with map number 1
 int old_load_map(const std::string& file_name);
+// offered; a fixed set-up of current_map: 180 x 20 cells, spawn (32, 144),
+// time limit 12000, and the camera's y and y lock at 80
+void old_map_3_remake();
 
 #endif

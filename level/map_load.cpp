@@ -40,3 +40,13 @@ int load_map_from_level(int map_number, const std::string& file_name)
 }
 
 int old_load_map(const std::string& file_name) { return load_map_from_level(1, file_name); }
+
+void old_map_3_remake()
+{
+    current_map.resize(180, 20);
+    current_map.spawn_x = 32;
+    current_map.spawn_y = current_map.height * 16 - 176;
+    current_map.time_limit = 12000;
+    camera.y = 80.0f;
+    camera.lock_y = 80.0f;
+}

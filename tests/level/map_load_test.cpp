@@ -82,4 +82,16 @@ TEST_F(map_load_test, missing_block_gives_the_empty_map_and_succeeds)
     EXPECT_FLOAT_EQ(player.y, 48);
 }
 
+TEST_F(map_load_test, old_map_3_remake_sets_its_fixed_values)
+{
+    old_map_3_remake();
+    EXPECT_EQ(current_map.width, 180);
+    EXPECT_EQ(current_map.height, 20);
+    EXPECT_EQ(current_map.spawn_x, 32);
+    EXPECT_EQ(current_map.spawn_y, 144);
+    EXPECT_EQ(current_map.time_limit, 12000u);
+    EXPECT_FLOAT_EQ(camera.y, 80);
+    EXPECT_FLOAT_EQ(camera.lock_y, 80);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "level/level_writer.h"
 #include "level/map_file.h"
 #include "platform/i_keywait.h"
+#include "render/map_view.h"
 #include "shell/assets.h"
 #include "shell/round.h"
 #include "tests/level/temp_game_folder.h"
@@ -29,6 +30,7 @@ protected:
     }
     void TearDown() override
     {
+        destroy_map_graphics();  // re-reading a map reloads the current map's tile pictures
         current_level.enemies.clear();
         current_level.power_ups.clear();
         current_map.clear();

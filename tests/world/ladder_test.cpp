@@ -125,4 +125,39 @@ TEST_F(Ladder, DownRightAfterClimbingFromTheFloorLetsGoForOneTick)
     EXPECT_FLOAT_EQ(player.y_velocity, 1.5f);
 }
 
+TEST_F(Ladder, ALadderGoesOnThroughAFloorBesideItUpAndDown)
+{
+    // A floor of platform-and-ceiling cells on row 12 on both sides of a
+    // ladder that now reaches up to row 8.  Creeping left first puts the box
+    // over the floor cells next to the ladder column, so only the ladder under
+    // the centre lets the head and then the feet through.
+    const int upper_floor_row = 12, new_top_row = 8;
+    cells(0, 20, upper_floor_row, upper_floor_row, 9);
+    cells(ladder_column, ladder_column, new_top_row, floor_cell_row - 1, ladder_block);
+    pad_struct up_left = pad_up();
+    up_left.left = true;
+    ticks(up_left, 14);
+    ASSERT_NE(player.ladder_x, 0);
+    ASSERT_LT((int)player.x + 1, ladder_column * 16);  // the rising probe reaches column 9
+    climb_up(150);
+    EXPECT_NE(player.ladder_x, 0);
+    EXPECT_EQ(player.get_middle_int() / 16, new_top_row);
+    EXPECT_LT(player.get_bottom_edge(), upper_floor_row * 16);  // the feet above the floor
+    EXPECT_FALSE(player.on_ground);
+
+    // Held still with the floor right under the feet: on a ladder that does
+    // not count as standing, so down climbs on instead of letting go.
+    player.y = (float)(upper_floor_row * 16 - player.height - 1);
+    tick(pad_none());
+    EXPECT_FALSE(player.on_ground);
+    tick(pad_down());
+    EXPECT_NE(player.ladder_x, 0);
+    EXPECT_FLOAT_EQ(player.y_velocity, 1.5f);
+
+    int landed = ticks_until(pad_down(), 300, [] { return player.on_ground; });
+    ASSERT_GT(landed, 0);
+    EXPECT_NE(player.ladder_x, 0);
+    EXPECT_EQ(player.get_bottom_edge_int(), floor_cell_row * 16 - 1);  // the lower floor
+}
+
 }  // namespace

@@ -180,6 +180,7 @@ TEST_F(Camera, AZoneAppliesItsValuesOnceAndHoldsItsPositionWhileThePlayerStaysOn
     z.x = 500;
     z.lock_y = 200;
     z.max_y = 150;
+    add_zone(3).x = 900;  // a later zone of the same number is never looked at
     zone_under_player(3);
     ticks(pad_none(), 300);
     EXPECT_EQ(camera.lock_y, 200);

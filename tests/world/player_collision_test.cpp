@@ -130,6 +130,34 @@ TEST_F(Collision, ACeilingStopsARiseUnderItsBottomEdge)
     EXPECT_EQ(player.get_bottom_edge_int(), floor_top - 1);
 }
 
+TEST_F(Collision, TheCeilingProbeRunsFromOnePixelRightOfTheLeftEdgeToTheRightEdge)
+{
+    // Ceiling cells on row 15 (bottom at y = 256) over columns c1..c2; the
+    // rising probe samples x from int(x) + 1 to int(x) + 14.
+    struct {
+        int c1, c2;
+        float start_x;
+        bool stopped;
+    } cases[] = {{0, 6, 110, true},  {0, 6, 111, false},  // ceiling ends at x = 111
+                 {7, 12, 98, true},  {7, 12, 97, false}}; // ceiling starts at x = 112
+    for (auto c : cases) {
+        flat_floor_world();
+        cells(c.c1, c.c2, 15, 15, 3);
+        stand_on(floor_cell_row, c.start_x);
+        tick(pad_none());
+        tick(pad_jump());
+        float top = player.y;
+        for (int i = 0; i < 100 && !player.on_ground; i++) {
+            tick(pad_jump());
+            top = std::min(top, player.y);
+        }
+        if (c.stopped)
+            EXPECT_EQ(top, 256) << c.start_x;
+        else
+            EXPECT_LT(top, 256) << c.start_x;
+    }
+}
+
 TEST_F(Collision, APlatformUnderOnlyTheLastPixelColumnHoldsButDoesNotCatch)
 {
     current_map.clear();

@@ -15,7 +15,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKELVORAN_SANITIZE=ON -DKELVO
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp
 (cd build-asan && ctest -j "$jobs" --output-on-failure -LE e2e)
 
 # The readers of level files under libFuzzer and AddressSanitizer: a short,

@@ -4,6 +4,9 @@
 
 #include "shell/notices.h"
 
+bool hide_hud = false;
+bool no_kills_left = false;
+
 void draw_to_buffer()
 {
     draw_help_message();

@@ -5,6 +5,23 @@
 #include "shell/notices.h"
 
 int game_state = title_screen_state;
+int pre_pause_gamestate = 0;
+int player_lives = 3;
+int finished_round_counter = 0;
+int current_chain = 0;
+int chain_award = 0;
+int chain_award_counter = 0;
+int killed_em_all_counter = 0;
+bool release_f1 = false, release_f2 = false, release_f6 = false;
+bool no_time_limits = true;
+bool no_killed_em_all = true;
+bool no_chain_awards = false;
+bool F_disable_edits = true;
+bool F_draw_backgrounds = true;
+bool F_debug_mode = false;
+bool F_map_maker_mode = false;
+
+void debug_and_edits() {}
 
 void do_logic()
 {

@@ -3,6 +3,8 @@
 #ifndef KELVORAN_WORLD_PLAYER_H
 #define KELVORAN_WORLD_PLAYER_H
 
+struct BITMAP;
+
 // Movement constants that are not fields of the bear.
 const float player_gravity = 0.15f;          // added to the fall speed per tick
 const float player_fall_threshold = 6.0f;    // above it the fall speed stops growing
@@ -172,6 +174,38 @@ public:
     }
     // called by jump, the ramp judge and map loads
     void get_off_ramp() { ramp_id = -1; }
+
+    // Energy and keys.
+    // called by the contact pass; loses energy, starts 70 ticks of invincibility
+    // when none runs, pushes the bear back against its facing; returns the energy left
+    float take_and_react_to_damage(float damage)
+    {
+        energy -= damage;
+        if (invincibility_counter == 0) invincibility_counter = 70;
+        if (knockback) x_velocity = facing_right ? -2.0f : 2.0f;
+        return energy;
+    }
+    // called by the heart pickup; adds energy up to max_energy; returns the energy
+    float energy_up(float amount)
+    {
+        energy += amount;
+        if (energy >= max_energy) energy = (float)max_energy;
+        return energy;
+    }
+    // called by the key pickup; returns the keys now held
+    int pickup_key() { return ++keys; }
+    // called by a locked door; spends a key and returns the keys left, or -1 when none was held
+    int use_key()
+    {
+        keys--;
+        if (keys >= 0) return keys;
+        keys = 0;
+        return -1;
+    }
+    // read by the HUD
+    int get_keys() { return keys; }
+    // called by the frame in the debug view; the box and its values into bmp
+    void draw_bounding_box(BITMAP* bmp);
 
 private:
     // The parts of update_pos, in the order it calls them.

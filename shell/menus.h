@@ -1,0 +1,35 @@
+// The three menus (title, level chooser, pause) and the title demo.
+#ifndef KELVORAN_SHELL_MENUS_H
+#define KELVORAN_SHELL_MENUS_H
+
+#include <allegro.h>
+
+// Menu identities held by menu_number.
+const int title_menu_id = 25583;
+const int choose_level_menu_id = 448156;
+const int pause_menu_id = 34820;
+
+extern int menu_number;  // the active menu, one of the identities above
+extern int menu_focus;   // its focused item, counted from 1
+
+// The menus' own press edges.
+extern bool button_down_release, button_up_release, button_a_release, button_b_release;
+
+extern int hilight_transparency;     // alpha 64..255 of the title menu's highlight
+extern bool hilight_fade_direction;  // true while the alpha rises
+extern float hilight_fade_rate;      // step factor of the pulse
+extern int stupid_play_counter;      // ticks until the demo bear's next random hop
+extern BITMAP* choose_a_level;       // the chooser's banner, held while the chooser is open
+
+// called by do_logic in the title and chooser states; the title menu
+void figure_out_title_screen_user_input();
+// called by do_logic in the chooser state; the level chooser
+void figure_out_choose_level_screen_user_input();
+// called by do_logic while paused; the pause menu
+void figure_out_pause_screen_user_input();
+// called by do_logic in the title and chooser states; one step of the highlight pulse
+void update_hilight_transparency();
+// called by do_logic in the title and chooser states; one step of the demo bear
+void fake_play_game();
+
+#endif

@@ -103,10 +103,12 @@ void level_part_reader_class::select_door(int id)
 void level_part_reader_class::door_line()
 {
     door_struct& d = level.doors[door];
-    struct int_key_struct { const char* key; int door_struct::*field; };
+    // Landing positions are pixels, kept within the grid.
+    struct int_key_struct { const char* key; int door_struct::*field; int (*value)(const char*); };
     static const int_key_struct int_keys[] = {
-        {"new map: ", &door_struct::new_map}, {"spawn x: ", &door_struct::spawn_x},
-        {"spawn y: ", &door_struct::spawn_y},
+        {"new map: ", &door_struct::new_map, int_value},
+        {"spawn x: ", &door_struct::spawn_x, pixel_x_value},
+        {"spawn y: ", &door_struct::spawn_y, pixel_y_value},
     };
     // Door camera values are whole numbers kept as reals.
     struct real_key_struct { const char* key; float door_struct::*field; };
@@ -127,7 +129,7 @@ void level_part_reader_class::door_line()
     };
     for (const int_key_struct& k : int_keys) {
         if (starts_with(line, k.key)) {
-            d.*k.field = int_value(line.c_str() + strlen(k.key));
+            d.*k.field = k.value(line.c_str() + strlen(k.key));
             return;
         }
     }
@@ -156,8 +158,8 @@ void level_part_reader_class::placement_line()
     if (blank == std::string::npos || paren == std::string::npos || paren < blank + 2) return;
     std::string name = line.substr(blank + 1, paren - blank - 2);
     int map_number = int_value(line.substr(0, blank).c_str());
-    int x = int_value(line.c_str() + paren + 1);
-    int y = int_value(comma == std::string::npos ? line.c_str() : line.c_str() + comma + 1);
+    int x = pixel_x_value(line.c_str() + paren + 1);
+    int y = pixel_y_value(comma == std::string::npos ? line.c_str() : line.c_str() + comma + 1);
     if (open == section::enemies) {
         if (name == "red bear") level.add_enemy(map_number, red_bear_type, x, y, false);
         else if (name == "yellow bear") level.add_enemy(map_number, yellow_bear_type, x, y, false);

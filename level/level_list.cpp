@@ -1,6 +1,8 @@
 // The level list behind the chooser, read from the level part of each file.
 #include "level/level_list.h"
 
+#include <algorithm>
+
 #include "level/lines.h"
 #include "platform/i_keywait.h"
 #include "shell/loop.h"
@@ -108,6 +110,12 @@ void make_level_list()
         } while (al_findnext(&info) == 0);
     }
     al_findclose(&info);
+    // The directory search on Linux returns names in no useful order; the
+    // chooser lists levels by file name, which is the order of play.
+    std::stable_sort(level_list.begin(), level_list.end(),
+                     [](const level_list_item_class& a, const level_list_item_class& b) {
+                         return a.file_name < b.file_name;
+                     });
 }
 
 void destroy_level_list()

@@ -27,7 +27,7 @@ public:
     int get_snapshot(const char* name);
 };
 
-extern std::vector<level_list_item_class> level_list;  // in the order the folder scan found them
+extern std::vector<level_list_item_class> level_list;  // sorted by file name
 extern BITMAP* empty_level_img;  // "images/levels/image_not_available.bmp", nullptr when not held
 
 // called by the title menu when the chooser opens; scans "levels and maps"

@@ -8,6 +8,7 @@
 
 #include <allegro.h>
 
+#include "level/map.h"
 #include "platform/i_keywait.h"
 #include "shell/datafile.h"
 #include "shell/loop.h"
@@ -168,3 +169,10 @@ void file_error_box(const char* message, const char* file_name)
     }
     wait_for_key();
 }
+
+static int kept_within(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+int cell_x_value(const char* text) { return kept_within(int_value(text), 0, map_grid_width - 1); }
+int cell_y_value(const char* text) { return kept_within(int_value(text), 0, map_grid_height - 1); }
+int pixel_x_value(const char* text) { return kept_within(int_value(text), 0, map_grid_width * tile_size); }
+int pixel_y_value(const char* text) { return kept_within(int_value(text), 0, map_grid_height * tile_size); }

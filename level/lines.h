@@ -56,6 +56,15 @@ std::string quoted_file_name(const std::string& line);
 // returns true and the value when token is a whole number within 32 bits
 // signed (an optional sign, then only digits); false for anything else
 bool whole_number(const char* begin, const char* end, int& value);
+// returns a cell column or row read from a file, kept within the grid
+// (0..map_grid_width-1 for x, 0..map_grid_height-1 for y)
+int cell_x_value(const char* text);
+int cell_y_value(const char* text);
+// returns a pixel position read from a file, kept within the grid's pixels
+// (0..map_grid_width*16 for x, 0..map_grid_height*16 for y), so the movement
+// and drawing code never meet a position whose sums overflow
+int pixel_x_value(const char* text);
+int pixel_y_value(const char* text);
 
 // called by the readers and the writer for a file they cannot open or make:
 // a box in buffer with the message and the file name in double quotes under

@@ -162,8 +162,8 @@ void block_reader_class::params_line()
             declared_width = int_value(v);
             map.width = used_size(declared_width, map_grid_width);
             break;
-        case 4: map.spawn_x = int_value(v); break;
-        case 5: map.spawn_y = int_value(v); break;
+        case 4: map.spawn_x = pixel_x_value(v); break;
+        case 5: map.spawn_y = pixel_y_value(v); break;
         case 6: map.camera_start_x = int_value(v); break;
         case 7: map.camera_start_y = int_value(v); break;
         case 8: map.camera_max_x = real_value(v); break;
@@ -258,14 +258,16 @@ void block_reader_class::camera_line()
 void block_reader_class::ramp_line()
 {
     ramp_class& ramp = map.ramps[selected];
-    struct key_struct { const char* key; int ramp_class::*field; };
+    // Ramp ends are cells: kept within the grid, so their pixel geometry never overflows.
+    struct key_struct { const char* key; int ramp_class::*field; int (*value)(const char*); };
     static const key_struct keys[] = {
-        {"top x: ", &ramp_class::top_x}, {"top y: ", &ramp_class::top_y},
-        {"bottom x: ", &ramp_class::bottom_x}, {"bottom y: ", &ramp_class::bottom_y},
+        {"top x: ", &ramp_class::top_x, cell_x_value}, {"top y: ", &ramp_class::top_y, cell_y_value},
+        {"bottom x: ", &ramp_class::bottom_x, cell_x_value},
+        {"bottom y: ", &ramp_class::bottom_y, cell_y_value},
     };
     for (const key_struct& k : keys) {
         if (starts_with(line, k.key)) {
-            ramp.*k.field = int_value(value_after(line, strlen(k.key)));
+            ramp.*k.field = k.value(value_after(line, strlen(k.key)));
             return;
         }
     }

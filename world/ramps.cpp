@@ -50,7 +50,12 @@ int get_on_a_ramp_judge()
             if (!centre_on_ramp(ramp)) player.get_off_ramp();
             continue;
         }
-        if (feet_cross_line(ramp) && player.get_on_ramp(ramp.id) == 0) return 1;
+        // The first ramp whose line the feet cross ends the search, also when
+        // it refuses the bear (a negative id): no later ramp attaches this tick.
+        if (feet_cross_line(ramp)) {
+            player.get_on_ramp(ramp.id);
+            return 1;
+        }
     }
     return 0;
 }

@@ -44,23 +44,18 @@ TEST_F(level_list_test, lists_every_level_but_the_title_level)
     EXPECT_EQ(names(), (std::vector<std::string>{"Title_Screen_Level.lv2", "a.lv2", "b.lv2"}));
 }
 
-// The list keeps the order of the directory search, unsorted.
-TEST_F(level_list_test, keeps_the_order_of_the_directory_search)
+// The list is in file-name order, whatever order the directory search gives
+// (on Linux it is the order of the folder's hash table, not the names').
+TEST_F(level_list_test, lists_levels_in_file_name_order)
 {
-    for (const char* n : {"m.lv2", "b.lv2", "title_screen_level.lv2", "z.lv2", "a.lv2", "k.lv2"})
-        folder->level(n, "title: x\n");
-    std::vector<std::string> searched;
-    struct al_ffblk info;
-    std::string pattern = path_and_file("levels and maps", "/*.lv2");
-    ASSERT_EQ(al_findfirst(pattern.c_str(), &info, FA_RDONLY | FA_ARCH), 0);
-    do {
-        if (std::string(info.name) != "title_screen_level.lv2") searched.push_back(info.name);
-    } while (al_findnext(&info) == 0);
-    al_findclose(&info);
+    const std::vector<std::string> made = {"m.lv2", "b.lv2", "title_screen_level.lv2", "z.lv2",
+                                           "a.lv2", "k.lv2", "03_c.lv2", "01_a.lv2", "B.lv2"};
+    for (const std::string& n : made) folder->level(n.c_str(), "title: x\n");
     make_level_list();
     std::vector<std::string> listed;
     for (auto& e : level_list) listed.push_back(e.file_name);
-    EXPECT_EQ(listed, searched);
+    EXPECT_EQ(listed, (std::vector<std::string>{"01_a.lv2", "03_c.lv2", "B.lv2", "a.lv2", "b.lv2",
+                                                "k.lv2", "m.lv2", "z.lv2"}));
 }
 
 TEST_F(level_list_test, no_files_shows_the_notice_and_leaves_the_list_empty)

@@ -374,3 +374,32 @@ TEST_F(map_file_test, cr_lf_file_reads_the_same)
 }
 
 }  // namespace
+
+namespace {
+
+// Ramp ends and the spawn point far outside the grid are kept within it, so
+// the ramp geometry (cells times 16) and the bear's box never overflow.
+TEST_F(map_file_test, ramp_cells_and_spawn_point_are_kept_within_the_grid)
+{
+    struct { const char* lines; int bottom_x, bottom_y, top_x, top_y, spawn_x, spawn_y; } cases[] = {
+        {"bottom x: 2147483647\nbottom y: -2147483648\ntop x: -5\ntop y: 999999\n"
+         "[params]\nspawn x: 2147483000\nspawn y: -2147483000\n",
+         399, 0, 0, 299, 6400, 0},
+        {"bottom x: 400\nbottom y: 300\ntop x: 399\ntop y: 299\n[params]\nspawn x: -1\nspawn y: 4801\n",
+         399, 299, 399, 299, 0, 4800},
+        {"bottom x: 3\nbottom y: 4\ntop x: 5\ntop y: 6\n[params]\nspawn x: 100\nspawn y: 200\n",
+         3, 4, 5, 6, 100, 200},
+    };
+    for (auto& c : cases) {
+        map_class& m = read(std::string("[map 1]\n[ramp 1]\n") + c.lines);
+        ASSERT_EQ(m.ramps.size(), 1u) << c.lines;
+        EXPECT_EQ(m.ramps[0].bottom_x, c.bottom_x) << c.lines;
+        EXPECT_EQ(m.ramps[0].bottom_y, c.bottom_y) << c.lines;
+        EXPECT_EQ(m.ramps[0].top_x, c.top_x) << c.lines;
+        EXPECT_EQ(m.ramps[0].top_y, c.top_y) << c.lines;
+        EXPECT_EQ(m.spawn_x, c.spawn_x) << c.lines;
+        EXPECT_EQ(m.spawn_y, c.spawn_y) << c.lines;
+    }
+}
+
+}  // namespace

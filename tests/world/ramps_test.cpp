@@ -196,6 +196,29 @@ TEST_F(Ramps, ARampWithANegativeIdIsNeverAttached)
     EXPECT_GT(player.x, 120);  // walked along the lower floor past the ramp
 }
 
+// The judge stops at the first ramp whose line the feet cross, even when that
+// ramp refuses the bear: a second ramp on the same line is not looked at.
+TEST_F(Ramps, ARefusedRampEndsTheJudgeBeforeALaterRampOnTheSameLine)
+{
+    build(steep_right, -5);
+    current_map.ramps.push_back(make_ramp(2, 3, 10, 6, 7));
+    stand_on(11, 10);
+    for (int i = 0; i < 100; i++) {
+        tick(pad_right());
+        EXPECT_EQ(player.ramp_id, -1);
+    }
+    // With the order reversed the usable ramp comes first and carries the bear up.
+    build(steep_right, 2);
+    current_map.ramps.push_back(make_ramp(-5, 3, 10, 6, 7));
+    stand_on(11, 10);
+    bool attached = false;
+    for (int i = 0; i < 100 && !attached; i++) {
+        tick(pad_right());
+        attached = player.ramp_id == 2;
+    }
+    EXPECT_TRUE(attached);
+}
+
 TEST_F(Ramps, JumpingDetachesAtOnceAndTheFallAttachesAgainOnTheLine)
 {
     build(steep_right);

@@ -9,8 +9,9 @@
 // color, ladder rungs, the camera release's diagonals, zone and door boxes with their numbers
 void draw_boundry_block(BITMAP* dest, int x, int y, int code, int color);
 
-// draws every cell of current_map's used area, row by row, at
-// (16 * column - x_offset, 16 * row - y_offset) in yellow; the plain whole-grid walk
+// offered (the culled overlay's tests and benchmark compare with it); draws every
+// cell of current_map's used area, row by row, at (16 * column - x_offset,
+// 16 * row - y_offset) in yellow, off-screen cells included
 void draw_map_boundrys(BITMAP* dest, int x_offset, int y_offset);
 
 // called by the overlay entry; the same picture as draw_map_boundrys, drawing

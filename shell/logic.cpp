@@ -38,7 +38,10 @@ bool release_f1 = false, release_f2 = false, release_f6 = false;
 bool no_time_limits = true;
 bool no_killed_em_all = true;
 bool no_chain_awards = false;
-bool F_disable_edits = true;
+#ifndef KELVORAN_DISABLE_EDITS_DEFAULT
+#define KELVORAN_DISABLE_EDITS_DEFAULT true  // the build option KELVORAN_EDITS makes it false
+#endif
+bool F_disable_edits = KELVORAN_DISABLE_EDITS_DEFAULT;
 bool F_draw_backgrounds = true;
 bool F_debug_mode = false;
 bool F_map_maker_mode = false;

@@ -174,5 +174,15 @@ static int kept_within(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? h
 
 int cell_x_value(const char* text) { return kept_within(int_value(text), 0, map_grid_width - 1); }
 int cell_y_value(const char* text) { return kept_within(int_value(text), 0, map_grid_height - 1); }
-int pixel_x_value(const char* text) { return kept_within(int_value(text), 0, map_grid_width * tile_size); }
-int pixel_y_value(const char* text) { return kept_within(int_value(text), 0, map_grid_height * tile_size); }
+// Positions may lie a little off the grid (a bear dropped in from above the
+// top); one grid's size of room on each side keeps every sum well within int.
+int pixel_x_value(const char* text)
+{
+    const int w = map_grid_width * tile_size;
+    return kept_within(int_value(text), -w, 2 * w);
+}
+int pixel_y_value(const char* text)
+{
+    const int h = map_grid_height * tile_size;
+    return kept_within(int_value(text), -h, 2 * h);
+}

@@ -60,9 +60,9 @@ bool whole_number(const char* begin, const char* end, int& value);
 // (0..map_grid_width-1 for x, 0..map_grid_height-1 for y)
 int cell_x_value(const char* text);
 int cell_y_value(const char* text);
-// returns a pixel position read from a file, kept within the grid's pixels
-// (0..map_grid_width*16 for x, 0..map_grid_height*16 for y), so the movement
-// and drawing code never meet a position whose sums overflow
+// returns a pixel position read from a file, kept within one grid's size of
+// the grid (-6400..12800 for x, -4800..9600 for y), so the movement and
+// drawing code never meet a position whose sums overflow
 int pixel_x_value(const char* text);
 int pixel_y_value(const char* text);
 

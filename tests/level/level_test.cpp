@@ -312,23 +312,23 @@ TEST_F(level_test, cr_lf_file)
 namespace {
 
 // Door landings and enemy and power-up positions near the limits of int are
-// kept within the grid's pixels when read.
+// kept within a grid's size of the grid when read.
 TEST_F(level_test, positions_far_outside_the_grid_are_kept_within_it)
 {
     level_class& l = read("[door 1]\nspawn x: 2147483647\nspawn y: -2147483648\n[door 2]\nspawn x: 64\n"
                           "spawn y: 4801\n[enemies]\n1 red bear (-2147483000,2147483000)\n"
                           "1 yellow bear (16,32)\n[power_ups]\n1 heart (99999999,-7)\n");
     ASSERT_EQ(l.doors.size(), 2u);
-    EXPECT_EQ(l.doors[0].spawn_x, 6400);
-    EXPECT_EQ(l.doors[0].spawn_y, 0);
+    EXPECT_EQ(l.doors[0].spawn_x, 12800);
+    EXPECT_EQ(l.doors[0].spawn_y, -4800);
     EXPECT_EQ(l.doors[1].spawn_x, 64);
-    EXPECT_EQ(l.doors[1].spawn_y, 4800);
+    EXPECT_EQ(l.doors[1].spawn_y, 4801);
     ASSERT_EQ(l.enemies.size(), 2u);
-    EXPECT_EQ(l.enemies[0].enemy.get_left_edge_int(), 0);
+    EXPECT_EQ(l.enemies[0].enemy.get_left_edge_int(), -6400);
     EXPECT_EQ(l.enemies[1].enemy.get_left_edge_int(), 16);
     ASSERT_EQ(l.power_ups.size(), 1u);
-    EXPECT_FLOAT_EQ(l.power_ups[0].x, 6400.0f);
-    EXPECT_FLOAT_EQ(l.power_ups[0].y, 0.0f);
+    EXPECT_FLOAT_EQ(l.power_ups[0].x, 12800.0f);
+    EXPECT_FLOAT_EQ(l.power_ups[0].y, -7.0f);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ protected:
         l.add_power_up(1, 16, 32, power_up_heart_type);
         l.add_power_up(2, 40, 1, power_up_key_type);
         l.add_power_up(1, 8, 8, power_up_one_up_type);
-        l.add_power_up(2, 1e6f, -2e7f, power_up_heart_type);  // "%g" would write 1e+06
+        l.add_power_up(2, 12345.0f, -4321.0f, power_up_heart_type);  // off the map, within the reader's range
         map_class& m = current_map;
         m.title = "Rich map";
         m.width = 23;

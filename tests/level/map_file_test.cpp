@@ -377,16 +377,17 @@ TEST_F(map_file_test, cr_lf_file_reads_the_same)
 
 namespace {
 
-// Ramp ends and the spawn point far outside the grid are kept within it, so
+// Ramp ends far outside the grid are kept within it, and the spawn point within
+// a grid's size of it, so
 // the ramp geometry (cells times 16) and the bear's box never overflow.
 TEST_F(map_file_test, ramp_cells_and_spawn_point_are_kept_within_the_grid)
 {
     struct { const char* lines; int bottom_x, bottom_y, top_x, top_y, spawn_x, spawn_y; } cases[] = {
         {"bottom x: 2147483647\nbottom y: -2147483648\ntop x: -5\ntop y: 999999\n"
          "[params]\nspawn x: 2147483000\nspawn y: -2147483000\n",
-         399, 0, 0, 299, 6400, 0},
-        {"bottom x: 400\nbottom y: 300\ntop x: 399\ntop y: 299\n[params]\nspawn x: -1\nspawn y: 4801\n",
-         399, 299, 399, 299, 0, 4800},
+         399, 0, 0, 299, 12800, -4800},
+        {"bottom x: 400\nbottom y: 300\ntop x: 399\ntop y: 299\n[params]\nspawn x: -6401\nspawn y: 9601\n",
+         399, 299, 399, 299, -6400, 9600},
         {"bottom x: 3\nbottom y: 4\ntop x: 5\ntop y: 6\n[params]\nspawn x: 100\nspawn y: 200\n",
          3, 4, 5, 6, 100, 200},
     };

@@ -93,6 +93,9 @@ void _recalc_picked_up_item_pos(picked_up_item_struct* item);
 void update_picked_up_items();
 // called by the frame; the pickup pictures into buffer
 void draw_picked_up_items();
+// called by a kill before it adds its number; drops the numbers whose count
+// has ended (never drawn nor moved again), so the list holds only those on show
+void remove_finished_bears_left_notifs();
 
 // The emptying operations: each removes from the back until its list is empty.
 void empty_the_bad_bear_vector();    // current_level's enemies

@@ -30,12 +30,42 @@ inline std::vector<const SAMPLE*>& started_samples()
     return started;
 }
 
+// Stands in for the silent sound driver (installed already) with voices
+// that note the sample they are given; stop() puts the silent one back.
+class sound_recorder_class {
+public:
+    void start()
+    {
+        silent = digi_driver;
+        recorder = *silent;
+        recorder.voices = 8;
+        recorder.init_voice = [](int, const SAMPLE* s) { started_samples().push_back(s); };
+        recorder.release_voice = [](int) {};
+        recorder.start_voice = [](int) {};
+        recorder.stop_voice = [](int) {};
+        recorder.loop_voice = [](int, int) {};
+        recorder.set_volume = [](int, int) {};
+        recorder.set_frequency = [](int, int) {};
+        recorder.set_pan = [](int, int) {};
+        digi_driver = &recorder;
+        started_samples().clear();
+    }
+    void stop()
+    {
+        if (silent) digi_driver = silent;
+        silent = nullptr;
+    }
+
+private:
+    DIGI_DRIVER* silent = nullptr;
+    DIGI_DRIVER recorder;
+};
+
 class PlayWorld : public HeadlessTest {
 protected:
     std::vector<BITMAP*> pictures;
     std::vector<SAMPLE*> samples;
-    DIGI_DRIVER* silent = nullptr;
-    DIGI_DRIVER recorder;
+    sound_recorder_class recorder;
 
     void SetUp() override
     {
@@ -108,29 +138,17 @@ protected:
         }
     }
 
-    // Sound: the silent driver with voices that note the sample they start.
+    // Sound: the silent driver, recording, with samples of our own.
     void start_recording_sound()
     {
         ASSERT_EQ(install_sound(DIGI_NONE, MIDI_NONE, nullptr), 0);
-        silent = digi_driver;
-        recorder = *silent;
-        recorder.voices = 8;
-        recorder.init_voice = [](int, const SAMPLE* s) { started_samples().push_back(s); };
-        recorder.release_voice = [](int) {};
-        recorder.start_voice = [](int) {};
-        recorder.stop_voice = [](int) {};
-        recorder.loop_voice = [](int, int) {};
-        recorder.set_volume = [](int, int) {};
-        recorder.set_frequency = [](int, int) {};
-        recorder.set_pan = [](int, int) {};
-        digi_driver = &recorder;
-        started_samples().clear();
+        recorder.start();
         for (SAMPLE** g : {&power_up_sample_heart, &pickup_key_sample, &one_up_sample}) *g = new_sample();
         for (int i = 0; i < 3; i++) splat.push_back(splat_sound_struct{new_sample()});
     }
     void stop_recording_sound()
     {
-        if (silent) digi_driver = silent;
+        recorder.stop();
         remove_sound();
         splat.clear();
         power_up_sample_heart = pickup_key_sample = one_up_sample = nullptr;

@@ -1,9 +1,13 @@
 // The player, the enemies and the power-ups by pixel probes: positions less
-// the camera, mirroring by facing, the blink of a hurt bear, what is skipped.
+// the camera, mirroring by facing, the blink of a hurt bear, what is skipped;
+// and their place in the composed frame among the tile layers.
 #include "render/sprites.h"
 
 #include <gtest/gtest.h>
 
+#include "level/map.h"
+#include "render/map_view.h"
+#include "tests/support/session.h"
 #include "tests/world/play_world.h"
 
 namespace {
@@ -160,6 +164,79 @@ TEST_F(sprites_test, active_power_ups_of_the_current_map_as_stored_less_the_came
     power_up_heart = power_up_key = one_up = nullptr;
     draw_power_ups();
     EXPECT_TRUE(buffer_is_clear());
+}
+
+}  // namespace
+
+// ---- the sprites in the composed frame ------------------------------------
+
+namespace {
+
+// A fixture level in play with pictures of known colours for the bear and
+// the enemy; one "brick.bmp" tile in the middle and the front layer.
+class sprites_frame_test : public ::testing::Test {
+protected:
+    game_session_class session;
+    BITMAP* green = nullptr;
+    BITMAP* red = nullptr;
+
+    void SetUp() override
+    {
+        fixture_level_struct level;
+        level.spawn_x = 300;
+        level.tile_index = {{1, "brick.bmp"}};
+        level.layer[1] = {{18, 9, 1}};   // middle layer: x 288..303, y 144..159
+        level.layer[2] = {{19, 10, 1}};  // front layer: x 304..319, y 160..175
+        level.level_sections = "[enemies]\n1 yellow bear (600,163)\n";
+        session.write_level("frame.lv2", level.text());
+        session.start();
+        session.start_level("frame.lv2");
+        ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
+        green = create_bitmap(16, 16);
+        clear_to_color(green, makecol(0, 248, 0));
+        red = create_bitmap(16, 16);
+        clear_to_color(red, makecol(248, 0, 0));
+        // the bear's picture at (296, 154)..(311, 169), the enemy's at (298, 150)..(313, 165)
+        player.x = 300;
+        player.y = 154;
+        player.facing_right = true;
+        player.invincibility_counter = 0;
+        bear = green;
+        enemy_class& e = current_level.enemies[0].enemy;
+        e.x = 298;
+        e.y = 150;
+        e.hurt_counter = 0;
+        e.picture = red;
+        session.compose_frame();
+    }
+    void TearDown() override
+    {
+        bear = nullptr;
+        if (green) destroy_bitmap(green);
+        if (red) destroy_bitmap(red);
+    }
+    // the frame's pixel over map pixel (x, y); the enemies are placed with
+    // the published camera, the rest with the camera object
+    static int at(int x, int y) { return getpixel(buffer, x - (int)camera.x, y - (int)camera.y); }
+    static int brick_at(int x, int y) { return getpixel(map_graphics.at(0).bitmap, x % 16, y % 16); }
+};
+
+TEST_F(sprites_frame_test, the_enemy_is_drawn_under_the_player_and_both_over_the_middle_layer)
+{
+    ASSERT_EQ(camera_x, camera.x);
+    ASSERT_EQ(camera_y, camera.y);
+    EXPECT_EQ(at(299, 151), makecol(248, 0, 0)) << "the enemy alone";
+    EXPECT_EQ(at(302, 157), makecol(0, 248, 0)) << "the player over the enemy";
+    EXPECT_EQ(at(300, 156), makecol(0, 248, 0)) << "the player over the middle layer";
+    EXPECT_EQ(at(290, 146), brick_at(290, 146)) << "the middle layer's tile";
+}
+
+TEST_F(sprites_frame_test, the_front_layer_is_drawn_over_the_player)
+{
+    int brick = brick_at(306, 162);
+    ASSERT_NE(brick, bitmap_mask_color(map_graphics.at(0).bitmap)) << "an opaque pixel of the tile";
+    EXPECT_EQ(at(306, 162), brick);
+    EXPECT_EQ(at(303, 162), makecol(0, 248, 0)) << "beside the tile, the player";
 }
 
 }  // namespace

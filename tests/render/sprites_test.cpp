@@ -111,7 +111,9 @@ TEST_F(sprites_test, a_hurt_enemy_blinks_and_a_hidden_one_has_no_debug_box)
     F_debug_mode = true;
     add_enemy(yellow_bear_type, 100, 60);
     int face = makecol(125, 255, 255);
-    struct { int counter; bool shown; } cases[] = {{0, true}, {50, true}, {48, true}, {47, false}, {45, false}, {44, true}};
+    struct { int counter; bool shown; } cases[] = {
+        {0, true}, {50, true}, {48, true}, {47, false}, {45, false}, {44, true},
+    };
     for (auto& c : cases) {
         enemy_no(0).hurt_counter = c.counter;
         clear_to_color(buffer, 0);

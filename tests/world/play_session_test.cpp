@@ -203,7 +203,8 @@ TEST_F(play_session_test, each_power_up_on_the_way_is_collected_with_its_effect_
     right.right = true;
     for (size_t k = 0; k < 3; k++) {
         started_samples().clear();
-        ASSERT_GT(session.run_until([k] { return !current_level.power_ups[k].active; }, 200, right), 0) << steps[k].what;
+        auto taken = [k] { return !current_level.power_ups[k].active; };
+        ASSERT_GT(session.run_until(taken, 200, right), 0) << steps[k].what;
         EXPECT_TRUE(sample_started(steps[k].sound)) << steps[k].what;
         EXPECT_EQ(started_samples().size(), 1u) << steps[k].what;
         EXPECT_EQ(player_score, score + 100 * (int)(k + 1)) << steps[k].what;

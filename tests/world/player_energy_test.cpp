@@ -7,7 +7,14 @@ namespace {
 
 TEST(player_energy, a_hit_takes_energy_starts_invincibility_once_and_pushes_back_at_a_set_speed)
 {
-    struct { const char* what; bool facing_right; float vx; int invincible, knockback; float push; int after; } cases[] = {
+    struct {
+        const char* what;
+        bool facing_right;
+        float vx;
+        int invincible, knockback;
+        float push;
+        int after;
+    } cases[] = {
         {"facing right, running", true, 3.0f, 0, 1, -2.0f, 70},
         {"facing right, walking back", true, -1.0f, 0, 1, -2.0f, 70},
         {"facing left", false, -2.0f, 0, 1, 2.0f, 70},

@@ -67,11 +67,11 @@ public:
     }
 };
 
-extern std::vector<poof_class> poofs;
-extern std::vector<blood_drop_class> blood_drops;
-extern std::vector<picked_up_item_struct> picked_up_item;
-extern std::vector<num_of_bears_left_class> bears_left_notif;
-extern std::vector<draw_one_up_class> draw_one_ups;
+extern std::vector<poof_class> poofs;                      // a kill's puffs
+extern std::vector<blood_drop_class> blood_drops;          // a kill's drops
+extern std::vector<picked_up_item_struct> picked_up_item;  // pictures of collected power-ups
+extern std::vector<num_of_bears_left_class> bears_left_notif;  // enemies-left numbers; a kill drops the finished ones
+extern std::vector<draw_one_up_class> draw_one_ups;        // one-up icons; nothing fills it
 
 // called by do_logic in the world update; one tick of every puff
 void update_poofs();
@@ -93,6 +93,9 @@ void _recalc_picked_up_item_pos(picked_up_item_struct* item);
 void update_picked_up_items();
 // called by the frame; the pickup pictures into buffer
 void draw_picked_up_items();
+// called by a kill before it adds its number; drops the numbers whose count
+// has ended (never drawn nor moved again), so the list holds only those on show
+void remove_finished_bears_left_notifs();
 
 // The emptying operations: each removes from the back until its list is empty.
 void empty_the_bad_bear_vector();    // current_level's enemies

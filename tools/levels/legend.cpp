@@ -221,9 +221,9 @@ std::string boundry_text(uint32_t code)
     if (code == 0) return "";
     for (const boundry_name_struct& b : boundry_names)
         if (b.code == code) return b.name;
-    if (is_camera_block((int)code) && code <= (uint32_t)camera_block_last)
+    if (code >= (uint32_t)camera_block && code <= (uint32_t)camera_block_last)
         return "camera " + std::to_string(code - camera_block);
-    if (code <= (uint32_t)door_block_last && is_door_block((int)code)) return "door " + std::to_string(code - door_block);
+    if (code > (uint32_t)door_block && code <= (uint32_t)door_block_last) return "door " + std::to_string(code - door_block);
     return "code " + std::to_string(code);
 }
 

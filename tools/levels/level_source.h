@@ -109,6 +109,7 @@ struct source_level_struct {
 
     std::string title = "Untitled Level";
     std::string levelshot;
+    source_place_struct levelshot_place;  // its "levelshot:" line
     uint32_t time_limit = 999999, gold_time = 999999, silver_time = 999999, bronze_time = 999999;
     std::vector<door_struct> doors;
     std::vector<source_place_struct> door_places;

@@ -304,6 +304,7 @@ bool source_reader_class::level_setting(const std::string& text)
     if (s.key == "levelshot") {
         if (!is_plain_file_name(s.value)) return fail(s.value_column, "the levelshot is a picture's file name");
         level.levelshot = s.value;
+        level.levelshot_place = here(1);
         return once(s.key);
     }
     uint32_t* times[] = {&level.time_limit, &level.gold_time, &level.silver_time, &level.bronze_time};

@@ -1,0 +1,85 @@
+// The level tool's build run: every source is checked before any file is
+// written, so a bad source leaves nothing new in the build folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "level/map.h"
+#include "render/map_view.h"
+#include "tests/level/temp_game_folder.h"
+#include "tests/support/headless.h"
+#include "tools/levels/level_tool_runs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* good_source =
+    "[level]\ntitle: Good\nlevelshot: good.bmp\n[map 1]\nplayer start: 0 10\n[grid]\n...\n...\n.E.\n###\n";
+
+class LevelToolRuns : public ::testing::Test {
+protected:
+    std::unique_ptr<temp_game_folder_class> game;  // the build folder
+    std::string sources;
+    void SetUp() override
+    {
+        headless_start(32);
+        game = std::make_unique<temp_game_folder_class>();
+        game->picture("images/tiles/dirt.bmp", 16, 16);
+        char name[] = "/tmp/kelvoran-sources-XXXXXX";
+        sources = mkdtemp(name);
+        put("shared.legend", ".: empty\n#: solid, layer1 dirt.bmp\nE: exit\n");
+        put("a_good.level", good_source);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(sources);
+        game.reset();
+        destroy_map_graphics();
+        current_map.clear();
+        headless_stop();
+    }
+    void put(const std::string& name, const std::string& text) { std::ofstream(sources + "/" + name) << text; }
+    int files_under(const std::string& folder)
+    {
+        int n = 0;
+        for (const auto& e : fs::recursive_directory_iterator(game->root + "/" + folder)) n += e.is_regular_file();
+        return n;
+    }
+};
+
+TEST_F(LevelToolRuns, GoodSourcesGiveTheirLevelFilesSnapshotsAndTheStamp)
+{
+    EXPECT_EQ(build_level_folder(sources, game->root), 0);
+    EXPECT_TRUE(fs::exists(game->root + "/levels and maps/a_good.lv2"));
+    EXPECT_TRUE(fs::exists(game->root + "/images/levels/good.bmp"));
+    EXPECT_TRUE(fs::exists(game->root + "/level_work/levels.stamp"));
+    EXPECT_EQ(files_under("levels and maps"), 1);  // no part file beside it
+    EXPECT_EQ(files_under("images/levels"), 1);
+    BITMAP* shot = load_bitmap((game->root + "/images/levels/good.bmp").c_str(), nullptr);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 128);
+    EXPECT_EQ(shot->h, 96);
+    destroy_bitmap(shot);
+}
+
+TEST_F(LevelToolRuns, OneBadSourceStopsTheRunBeforeAnyFileIsWritten)
+{
+    put("b_bad.level", std::string(good_source).replace(std::string(good_source).find(".E."), 3, ".Ex"));
+    EXPECT_EQ(build_level_folder(sources, game->root), 1);
+    EXPECT_EQ(files_under("levels and maps"), 0);
+    EXPECT_EQ(files_under("images/levels"), 0);
+    EXPECT_FALSE(fs::exists(game->root + "/level_work/levels.stamp"));
+}
+
+TEST_F(LevelToolRuns, TwoLevelsNamingOneSnapshotAreRefused)
+{
+    put("b_same_shot.level", good_source);
+    EXPECT_EQ(build_level_folder(sources, game->root), 1);
+    EXPECT_EQ(files_under("levels and maps"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The level tool's two runs, kept apart from its command line so the tests
+// can run them.
+#ifndef KELVORAN_TOOLS_LEVELS_LEVEL_TOOL_RUNS_H
+#define KELVORAN_TOOLS_LEVELS_LEVEL_TOOL_RUNS_H
+
+#include <string>
+
+// called by the tool's "build"; reads folder's shared.legend and every *.level
+// source, checks them all, and only then writes each "levels and maps/NAME.lv2"
+// and its snapshot into build_folder (whose images/ the levels' pictures come
+// from), then level_work/levels.stamp; prints the time it took. Faults go to
+// stderr as "file:line:column: reason". Returns 0, or 1 with nothing written
+// when a source is bad. Allegro must be installed, at 32 bits.
+int build_level_folder(const std::string& folder, const std::string& build_folder);
+
+// called by the tool's "reverse"; writes the source of level_file to out, with
+// the legend characters of the earlier source when one is named (else "");
+// returns 0, or 1 after a message on stderr
+int reverse_level_file(const std::string& folder, const std::string& level_file, const std::string& out,
+                       const std::string& earlier);
+
+#endif

@@ -107,7 +107,7 @@ std::string fixture_level_struct::text() const
     out << "spawn x: " << spawn_x << "\nspawn y: " << spawn_y << "\n";
     out << "camera start x: " << camera_start_x << "\ncamera start y: " << camera_start_y << "\n";
     if (!bg_color.empty()) out << "bg color: " << bg_color << "\n";
-    out << "\n";
+    out << map_params << "\n";
     if (!tile_index.empty()) {
         out << "[tile_index]\n";
         for (const auto& entry : tile_index) out << entry.first << " \"" << entry.second << "\"\n";
@@ -123,18 +123,39 @@ std::string fixture_level_struct::text() const
 
 // ---- the game folder ----------------------------------------------------------
 
+// Makes dir a real folder of links to every entry of the same folder of the
+// build tree, but for the sub-folders named, which become such folders themselves.
+static void mirror_folder(const std::string& built, const std::string& dir,
+                          const std::vector<std::string>& own_subfolders)
+{
+    fs::create_directory(dir);
+    if (!fs::is_directory(built)) return;
+    for (const fs::directory_entry& e : fs::directory_iterator(built)) {
+        std::string name = e.path().filename().string();
+        bool own = false;
+        for (const std::string& sub : own_subfolders) own = own || sub == name;
+        if (own)
+            mirror_folder(e.path().string(), dir + "/" + name, {});
+        else if (e.is_directory())
+            fs::create_directory_symlink(e.path(), dir + "/" + name);
+        else
+            fs::create_symlink(e.path(), dir + "/" + name);
+    }
+}
+
 game_folder_class::game_folder_class()
 {
     char name[] = "/tmp/kelvoran-session-XXXXXX";
     root = mkdtemp(name);
     exe_path = root + "/kelvoran";
-    for (const char* folder : {"images", "sounds", "fonts", "dat"})
-        if (fs::exists(build_dir() + "/" + folder)) fs::create_directory_symlink(build_dir() + "/" + folder, root + "/" + folder);
-    fs::create_directory(root + "/levels and maps");
-    std::string built_levels = build_dir() + "/levels and maps";
-    if (fs::is_directory(built_levels))
-        for (const fs::directory_entry& e : fs::directory_iterator(built_levels))
-            fs::create_symlink(e.path(), root + "/levels and maps/" + e.path().filename().string());
+    for (const char* folder : {"sounds", "fonts", "dat"})
+        if (fs::exists(build_dir() + "/" + folder))
+            fs::create_directory_symlink(build_dir() + "/" + folder, root + "/" + folder);
+    // The folders tests add files to are folders of links of their own.
+    mirror_folder(build_dir() + "/images", root + "/images", {"tiles", "backgrounds", "levels"});
+    for (const char* folder : {"images/tiles", "images/backgrounds", "images/levels"})
+        fs::create_directories(root + "/" + folder);
+    mirror_folder(build_dir() + "/levels and maps", root + "/levels and maps", {});
     arg_string = exe_path.c_str();
 }
 
@@ -151,6 +172,17 @@ std::string game_folder_class::write_level(const std::string& name, const std::s
     fs::remove(root + "/" + relative, ignored);  // a link to a built file is replaced, not written through
     std::ofstream out(root + "/" + relative, std::ios::binary);
     out << text;
+    return relative;
+}
+
+std::string game_folder_class::write_picture(const std::string& relative, int w, int h, int color) const
+{
+    std::error_code ignored;
+    fs::remove(root + "/" + relative, ignored);
+    BITMAP* b = create_bitmap_ex(16, w, h);
+    clear_to_color(b, color);
+    save_bitmap((root + "/" + relative).c_str(), b, nullptr);
+    destroy_bitmap(b);
     return relative;
 }
 

@@ -59,6 +59,7 @@ struct fixture_level_struct {
     int camera_start_y = 0;
     long time_limit = -1;           // hundredths; -1 writes no line
     std::string bg_color;           // "r,g,b"; empty: the map's default black
+    std::string map_params;         // raw extra lines of the map's [params] (camera limits, ...)
     std::vector<fixture_cell_struct> codes;   // boundary codes over the floor
     std::vector<fixture_cell_struct> layer[3];  // tile numbers of layers 1..3
     std::vector<std::pair<int, std::string>> tile_index;  // number, file under images/tiles
@@ -71,9 +72,10 @@ struct fixture_level_struct {
 };
 
 // A temporary folder that stands in for the executable's: the built data
-// folders (images, sounds, fonts, dat) linked in, and a "levels and maps" of
-// its own holding links to the built level files, so fixture levels written
-// by a test never touch the build tree.
+// folders (sounds, fonts, dat, the pictures) linked in, and "levels and maps",
+// "images/tiles", "images/backgrounds" and "images/levels" as folders of their
+// own holding links to the built files, so the fixture levels and pictures a
+// test writes never touch the build tree.
 class game_folder_class {
 public:
     std::string root;      // stands for the executable's folder
@@ -87,6 +89,9 @@ public:
     // writes "levels and maps/<name>" (replacing a linked built file); returns the
     // path the readers take, "levels and maps/<name>"
     std::string write_level(const std::string& name, const std::string& text) const;
+    // writes a w x h 16-bit picture of one colour (packed for 16 bits, e.g.
+    // makecol_depth(16, r, g, b)) at a path under root; returns the path
+    std::string write_picture(const std::string& relative, int w, int h, int color) const;
     // true when "levels and maps/<name>" exists
     bool has_level(const std::string& name) const;
     // removes "levels and maps/<name>"

@@ -2,6 +2,8 @@
 // down, A and B, with their own press edges; and the highlight's pulse.
 #include "shell/menus.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "level/level_list.h"
@@ -180,4 +182,27 @@ void update_hilight_transparency()
             hilight_fade_direction = true;
         }
     }
+}
+
+void old_figure_out_choose_level_screen_user_input()
+{
+    move_focus(choose_level_menu_id, 2);
+    if (confirm_pressed() && menu_number == choose_level_menu_id && (menu_focus == 1 || menu_focus == 2)) {
+        game_state = pre_game_state;
+        play_start_game_sound();
+        level_to_start = menu_focus == 1 ? "Level_1.lv2" : "Level_2.lv2";
+        show_loading_notice__to_screen();
+        destroy_level_list();
+        std::string name = level_to_start;
+        load_level(name.c_str());
+    }
+    rearm_confirm();
+}
+
+char* char_ptr(const char* s)
+{
+    size_t n = strlen(s) + 1;
+    char* copy = (char*)malloc(n);
+    if (copy) memcpy(copy, s, n);
+    return copy;
 }

@@ -31,4 +31,9 @@ void figure_out_pause_screen_user_input();
 // called by do_logic in the title and chooser states; one step of the highlight pulse
 void update_hilight_transparency();
 
+// offered, not called; an earlier chooser of two fixed levels, "Level_1.lv2" and "Level_2.lv2"
+void old_figure_out_choose_level_screen_user_input();
+// offered, not called; returns a new copy of s made with malloc, which the caller frees
+char* char_ptr(const char* s);
+
 #endif

@@ -13,6 +13,7 @@
 #include "level/level_list.h"
 #include "platform/i_rest.h"
 #include "shell/assets.h"
+#include "shell/input.h"
 #include "shell/logic.h"
 #include "shell/loop.h"
 #include "shell/round.h"
@@ -315,6 +316,43 @@ TEST_F(MenusTest, DemoBearNeverDiesBehindTheTitleAndTheChooser)
     player.energy = 0.5f;
     session.run("1");
     EXPECT_FLOAT_EQ(player.energy, (float)player.max_energy);
+}
+
+}  // namespace
+
+namespace {
+
+// The earlier two-level chooser is not in the tick: it is called by hand here.
+TEST_F(MenusTest, OldChooserWrapsOverTwoItemsAndStartsItsFixedLevel)
+{
+    open_chooser();
+    struct { bool up, down; int focus; } presses[] = {{true, false, 2}, {false, true, 1}, {false, true, 2}, {false, true, 1}};
+    for (auto p : presses) {
+        button_up = button_down = false;
+        old_figure_out_choose_level_screen_user_input();  // released
+        button_up = p.up;
+        button_down = p.down;
+        old_figure_out_choose_level_screen_user_input();
+        EXPECT_EQ(menu_focus, p.focus);
+    }
+    button_up = button_down = false;
+    menu_focus = 2;
+    old_figure_out_choose_level_screen_user_input();
+    button_a = true;
+    old_figure_out_choose_level_screen_user_input();  // the file is missing: its box, then the level start goes on
+    EXPECT_EQ(level_to_start, "Level_2.lv2");
+    EXPECT_EQ(game_state, pre_game_state);
+    EXPECT_TRUE(level_list.empty());
+}
+
+TEST(CharPtr, GivesACopyTheCallerFrees)
+{
+    const char* text = "a level";
+    char* copy = char_ptr(text);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, text);
+    EXPECT_STREQ(copy, text);
+    free(copy);
 }
 
 }  // namespace

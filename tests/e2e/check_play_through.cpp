@@ -2,6 +2,8 @@
 // pictures at their places, the scene scrolled, the world frozen.
 //
 //   check_play_through title   <shot> <game folder>
+//   check_play_through title_menu <shot> <game folder>
+//   check_play_through pause_menu <shot> <game folder>
 //   check_play_through chooser <shot> <game folder> <snapshot picture>...
 //   check_play_through level   <shot> <game folder>
 //   check_play_through scrolled <before> <after>
@@ -105,6 +107,26 @@ int check_title(BITMAP* shot, const std::string& dir)
     return m >= 0.9 ? 0 : 1;
 }
 
+// The title menu with its first item focused: "new game" drawn whole in the
+// menu's column right of the centre, the first item at row 110.
+int check_title_menu(BITMAP* shot, const std::string& dir)
+{
+    BITMAP* pic = load_picture(dir + "/images/ops/new_game.bmp");
+    if (!pic) return 1;
+    double m = picture_match(shot, pic, 220 - pic->w / 2, 110);
+    destroy_bitmap(pic);
+    printf("focused \"new game\" item: %.0f%% of its pixels\n", m * 100);
+    return m >= 0.9 ? 0 : 1;
+}
+
+// The pause menu: its banner a third of the way down, over the shaded world.
+int check_pause_menu(BITMAP* shot, const std::string& dir)
+{
+    double m = centred_picture_match(shot, dir + "/images/ops/paused_banner.bmp", screen_h / 3 - 5);
+    printf("pause banner: %.0f%% of its pixels\n", m * 100);
+    return m >= 0.9 ? 0 : 1;
+}
+
 int check_chooser(BITMAP* shot, const std::string& dir, int snapshots, char** snapshot_files)
 {
     double banner = centred_picture_match(shot, dir + "/images/ops/choose_a_level.bmp", 20);
@@ -187,6 +209,8 @@ int run(int argc, char** argv)
     BITMAP* first = load_shot(argv[2]);
     if (!first) return 1;
     if (what == "title") return check_title(first, argv[3]);
+    if (what == "title_menu") return check_title_menu(first, argv[3]);
+    if (what == "pause_menu") return check_pause_menu(first, argv[3]);
     if (what == "chooser") return check_chooser(first, argv[3], argc - 4, argv + 4);
     if (what == "level") return check_level(first, argv[3]);
     BITMAP* second = load_shot(argv[3]);

@@ -11,6 +11,9 @@ checker=$2
 dir=$(cd "$(dirname "$game")" && pwd)
 shot="$dir/screenshot.bmp"
 shots="$dir/play_through_shots"
+# 1 once the title menu and the pause menu are drawn: their pictures are
+# checked too.
+check_menus=0
 rm -rf "$shots"
 mkdir -p "$shots"
 
@@ -70,6 +73,7 @@ check() {  # check NAME CHECK-ARGS...: one judgement of shots already taken
 
 play() {
   wait_for title 40 title @ "$dir" || return 1
+  if [ $check_menus = 1 ]; then check title title_menu "$shots/title.bmp" "$dir" || return 1; fi
   press a
   sleep 0.7
   wait_for chooser 10 chooser @ "$dir" "${snapshots[@]}" || return 1
@@ -91,6 +95,7 @@ play() {
   take paused_later || return 1
   check paused level "$shots/paused.bmp" "$dir" || return 1
   check paused frozen "$shots/paused.bmp" "$shots/paused_later.bmp" || return 1
+  if [ $check_menus = 1 ]; then check paused pause_menu "$shots/paused.bmp" "$dir" || return 1; fi
   press Down
   sleep 0.2
   press Down
@@ -98,6 +103,7 @@ play() {
   press a
   sleep 1
   wait_for title_again 20 title @ "$dir" || return 1
+  if [ $check_menus = 1 ]; then check title_again title_menu "$shots/title_again.bmp" "$dir" || return 1; fi
 }
 
 run() {

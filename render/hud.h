@@ -18,7 +18,8 @@ void reset_stats_for_scroll_on();
 // called by do_logic once per tick in the countdown; moves the plates one tick
 void update_stat_scroll_on();
 
-// The parts, each drawn with its layout moved right by shift (truncated).
+// The parts, each drawn with its layout moved right by shift (truncated);
+// their plates use the blender the caller selected.
 // called by the HUD; the hearts plate and the bar of the player's energy
 void draw_player_stats_energy_hearts(float shift);
 // called by draw_player_stats_aa_fblend; timer plate, round time and clock

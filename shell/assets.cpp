@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/level_list.h"
+#include "render/hud.h"
 #include "render/map_view.h"
 #include "shell/notices.h"
 #include "shell/logic.h"
@@ -193,7 +194,7 @@ static std::vector<catalogue_row_struct> catalogue_rows()
         picture_row(&paused_banner, "images/ops/paused_banner.bmp"),
         picture_row(&one_up, "images/one_up.bmp"),
         picture_row(&no_bears, "images/ops/no_bears3.bmp"),
-        // The HUD's slide-in reset (reset_stats_for_scroll_on) joins here as a step row.
+        step_row(reset_stats_for_scroll_on),  // the HUD's plates off screen, their slide-in armed
         picture_row(&medal_gold, "images/ops/medal_gold.bmp"),
         picture_row(&medal_silver, "images/ops/medal_silver.bmp"),
         picture_row(&medal_bronze, "images/ops/medal_bronze.bmp"),
@@ -237,9 +238,10 @@ void load_game()
     release_catalogue_pictures();
     release_catalogue_sounds_and_font();
     for (const catalogue_row_struct& row : catalogue_rows()) load_row(row);
-    // Every asset is in before a level is read: the title level behind the menu.
+    // Every asset is in before a level is read (its pickups and enemies take
+    // their pictures' sizes): the title level behind the menu, last.
     level_to_start = title_screen_level;
-    // The title level itself is started here (load_level) once the round flow lands.
+    load_level(title_screen_level.c_str());
     game_state = title_screen_state;
 }
 

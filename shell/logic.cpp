@@ -1,8 +1,30 @@
-// One logic tick.  The state machine's steps join here as the world lands;
-// for now a tick only ages the help line.
+// One logic tick: a fixed sequence of steps, each acting only in the game
+// states it names.  A step that changes game_state governs the later steps of
+// the same tick, so the order below is the order of the whole game.
 #include "shell/logic.h"
 
+#include <allegro.h>
+
+#include <string>
+
+#include "editor/map_maker.h"
+#include "level/map.h"
+#include "level/tiles.h"
+#include "render/hud.h"
+#include "shell/assets.h"
+#include "shell/input.h"
+#include "shell/menus.h"
 #include "shell/notices.h"
+#include "shell/round.h"
+#include "shell/sound.h"
+#include "shell/triggers.h"
+#include "world/camera.h"
+#include "world/effects.h"
+#include "world/enemy.h"
+#include "world/interactions.h"
+#include "world/ladder.h"
+#include "world/player.h"
+#include "world/player_animation.h"
 
 int game_state = title_screen_state;
 int pre_pause_gamestate = 0;
@@ -21,10 +43,183 @@ bool F_draw_backgrounds = true;
 bool F_debug_mode = false;
 bool F_map_maker_mode = false;
 
-void debug_and_edits() {}
+void debug_and_edits()
+{
+    if (key[KEY_F1] && release_f1) {
+        F_debug_mode = !F_debug_mode;
+        F_map_maker_mode = false;
+        release_f1 = false;
+    }
+    if (!key[KEY_F1]) release_f1 = true;
+    if (key[KEY_F2] && release_f2) {
+        F_map_maker_mode = !F_map_maker_mode;
+        F_debug_mode = false;
+        release_f2 = false;
+    }
+    if (!key[KEY_F2]) release_f2 = true;
+}
+
+// F6 switches the parallax backgrounds in every state and says so on the help line.
+static void toggle_backgrounds_on_f6()
+{
+    if (key[KEY_F6] && release_f6) {
+        F_draw_backgrounds = !F_draw_backgrounds;
+        start_help_message(F_draw_backgrounds ? "Background On" : "Background Off",
+                           makecol(255, 255, 255));
+        release_f6 = false;
+    }
+    if (!key[KEY_F6]) release_f6 = true;
+}
+
+static void update_release_flags()
+{
+    if (!button_up) release_up = true;
+    if (!button_a) release_a = true;
+    if (!button_b) release_b = true;
+}
+
+// The player's own input in play: triggers first, then speed, direction,
+// jump and duck (not on a ladder), then the ladder rules.
+static void steer_the_player(int tile)
+{
+    check_function_behind_player(tile);
+    if (button_y) player.run(); else player.walk();
+    if (button_right) player.move_right();
+    if (button_left) player.move_left();
+    if (!button_right && !button_left) player.move_nowhere();
+    if (player.ladder_x == 0) {
+        if (button_b) player.jump(); else player.release_jump();
+        if (button_down) player.duck(); else player.stand();
+    }
+    apply_ladder_rules(tile);
+}
+
+// The title demo plays behind the title menu and the chooser; its bear never dies.
+static void run_the_title_demo()
+{
+    figure_out_title_screen_user_input();
+    update_hilight_transparency();
+    fake_play_game();
+    player.energy = (float)player.max_energy;
+}
+
+static void control_the_player(int tile)
+{
+    bool in_play = game_state == playing_state ||
+                   (game_state == finished_round_state && finished_round_counter > 0);
+    if (in_play)
+        steer_the_player(tile);
+    else if (game_state == title_screen_state || game_state == choose_level_state)
+        run_the_title_demo();
+}
+
+static void open_the_pause_menu(int return_state)
+{
+    pre_pause_gamestate = return_state;
+    game_state = paused_state;
+    menu_number = pause_menu_id;
+    menu_focus = 1;
+}
+
+// X pauses play, pauses after the score reveal (only the sound during it), and resumes.
+static void pause_on_x()
+{
+    if (button_x && release_x) {
+        if (game_state == playing_state) {
+            play_pause_sound();
+            open_the_pause_menu(playing_state);
+            hold_round_clock();
+        } else if (game_state == finished_round_state) {
+            play_pause_sound();
+            if (finished_round_counter <= 0) open_the_pause_menu(finished_round_state);
+        } else if (game_state == paused_state) {
+            play_unpause_sound();
+            game_state = pre_pause_gamestate;
+            release_round_clock();
+        }
+        release_x = false;
+    }
+    if (!button_x) release_x = true;
+}
+
+// A death restarts the level; load_level runs a tick of its own before it returns.
+static void restart_after_a_death()
+{
+    if (player.energy > 0) return;
+    player_lives--;
+    std::string name = level_to_start;
+    load_level(name.c_str());
+}
+
+static void check_time_up()
+{
+    if (time_left_in_round <= 0 && game_state != time_up_state && !no_time_limits) {
+        game_state = time_up_state;
+        player_lives--;
+    }
+}
+
+static void award_the_chain_on_landing()
+{
+    if (!player.on_ground || no_chain_awards) return;
+    if (current_chain > 1) {
+        chain_award = current_chain;
+        chain_award_counter = 150;
+    }
+    current_chain = 0;
+}
+
+// Everything that moves by itself; frozen while paused and after time up.
+static void update_the_world()
+{
+    update_pre_game();
+    update_award_timers();
+    player.update_state();
+    update_player_animation();
+    update_poofs();
+    if (!blood_censored) update_blood_drops();
+    update_enemy_animations();
+    camera.update();
+}
+
+// After time up, A or B only takes a life; no input leads out of the state.
+static void time_up_input()
+{
+    if ((button_a && release_a) || (button_b && release_b)) {
+        player_lives--;
+        if (player_lives < 0) player_lives = 0;
+        release_a = false;
+        release_b = false;
+    }
+}
 
 void do_logic()
 {
+    if (game_state == choose_level_state) figure_out_choose_level_screen_user_input();
+    current_map.update_backgrounds();
     update_help_message();
+    test_player_power_up_collisions();
+    update_picked_up_items();
+    if (!F_disable_edits) debug_and_edits();
+    toggle_backgrounds_on_f6();
+    int tile = block_type_at(player.get_center_int(), player.get_middle_int());
+    update_release_flags();
+    control_the_player(tile);
+    pause_on_x();
+    if (game_state == playing_state) update_clocks();
+    if (game_state == finished_round_state && finished_round_counter <= 0) player.move_nowhere();
+    restart_after_a_death();
+    check_time_up();
+    if (player_lives < 0) player_lives = 0;
+    test_player_enemy_collisions();
+    award_the_chain_on_landing();
+    if (!F_disable_edits && F_map_maker_mode) drawing_mode();
+    if (game_state == pre_game_state) update_stat_scroll_on();
+    if (game_state != paused_state && game_state != time_up_state) update_the_world();
+    if (game_state == paused_state) figure_out_pause_screen_user_input();
+    if (game_state == time_up_state) time_up_input();
+    if (!no_killed_em_all && killed_em_all_counter > 0) killed_em_all_counter--;
     if (game_state != paused_state) update_help_message();
+    if (game_state == finished_round_state) finished_round_counter--;
+    if (finished_round_counter < 0) finished_round_counter = 0;
 }

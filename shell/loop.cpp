@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/i_rest.h"
 #include "shell/input.h"
 #include "shell/logic.h"
 #include "render/frame.h"
@@ -60,12 +61,21 @@ void game_loop_pass()
 {
     // Setting (not decrementing) merges periods that fell due during a frame:
     // at most one tick a pass, never caught up.
-    if (process != 0) {
+    bool ticked = process != 0;
+    if (ticked) {
         process = 0;
         do_logic();
         clear_input();
     }
     check_user_input();
+    // Copying a memory buffer to the screen never waits for the display, so
+    // drawing the same picture again would only burn a whole core: with no
+    // tick due the pass waits a moment instead.  Page flips are paced by the
+    // display and draw on every pass.
+    if (!ticked && !page_flipping_on) {
+        game_rest(idle_pass_rest_ms);
+        return;
+    }
     update_buffer();
 }
 

@@ -29,9 +29,13 @@ int logic_timer_period();
 // called by initialize; installs both callbacks; returns 0, or 1 after printing its failure
 int initialize_timers();
 
+// Milliseconds a pass with no tick due waits when frames go through a memory buffer.
+const int idle_pass_rest_ms = 1;
+
 // called by _mangled_main; runs passes until abort_game
 void game_loop();
-// called by game_loop; one pass: at most one tick, then input poll and frame
+// called by game_loop; one pass: at most one tick, then input poll and frame;
+// with a memory buffer, a pass with no tick due polls and waits instead of drawing
 void game_loop_pass();
 // called by game_loop_pass and _mangled_main; composes and shows one frame
 void update_buffer();

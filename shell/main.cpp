@@ -12,12 +12,15 @@ int main(int argc, char** argv)
 {
     (void)argc;
     arg_string = executable_path(argv[0]);
-    if (initialize() == 0) {
+    int failed = initialize();
+    if (failed == 0) {
         load_game();
         update_buffer();
         game_loop();
     }
     shutdown_game();
-    return 0;
+    // A start-up that failed (no display, no mode, no input) ends with a
+    // non-zero status, so a script or a launcher can tell.
+    return failed == 0 ? 0 : 1;
 }
 END_OF_MAIN()

@@ -137,5 +137,8 @@ uint64_t coord(int a, int b)
 
 long double point_on_a_line_y(int x1, int y1, int x2, int y2, float x)
 {
-    return (long double)(y1 - y2) / (long double)(x1 - x2) * ((long double)x - x2) + y2;
+    // Differences in long double: in int they could overflow before widening.
+    long double dy = (long double)y1 - (long double)y2;
+    long double dx = (long double)x1 - (long double)x2;
+    return dy / dx * ((long double)x - (long double)x2) + (long double)y2;
 }

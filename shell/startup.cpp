@@ -50,12 +50,28 @@ static void make_back_pages()
     buffer = create_bitmap(SCREEN_W, SCREEN_H);
 }
 
+void release_video_pages()
+{
+    if (buffer && (buffer == page1 || buffer == page2)) buffer = nullptr;
+    if (page1) destroy_bitmap(page1);
+    if (page2) destroy_bitmap(page2);
+    page1 = page2 = nullptr;
+}
+
+void switch_to_text_mode()
+{
+    // The mode switch frees every video bitmap: the pages are released first,
+    // so nothing is left pointing at them for shutdown to release again.
+    release_video_pages();
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+}
+
 int initialize_graphics()
 {
     text_mode(-1);
     set_color_depth(16);
     if (set_game_mode() != 0) {
-        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+        switch_to_text_mode();
         allegro_message("Error setting video mode\n%s\n", allegro_error);
         return 1;
     }
@@ -73,23 +89,36 @@ int initialize_graphics()
     return 0;
 }
 
-void test_refresh_rate()
+static void say_double_buffering(int rate)
+{
+    write_notice(font_small, 10, SCREEN_H - 73, makecol(223, 64, 0),
+                 "refresh rate @ %d - switched to double buffering", rate);
+}
+
+int test_refresh_rate()
 {
     request_refresh_rate(72);
     int rate = get_refresh_rate();
-    if (rate == 72 || !page_flipping_on) {
+    // Page flipping already off (the driver gave no second page): the game
+    // draws into a memory buffer whatever the rate, and the line says so.
+    if (!page_flipping_on) {
+        say_double_buffering(rate);
+        return 0;
+    }
+    if (rate == 72) {
         write_notice(font_small, 10, SCREEN_H - 73, makecol(64, 223, 0),
                      "refresh rate @ %d - page flipping available", rate);
-        return;
+        return 0;
     }
     page_flipping_on = false;
-    destroy_bitmap(page1);
-    destroy_bitmap(page2);
-    page1 = page2 = nullptr;
+    release_video_pages();
     buffer = create_bitmap(SCREEN_W, SCREEN_H);
+    if (!buffer) {
+        allegro_message("unable to allocate video memory.");
+        return 1;
+    }
     clear_to_color(buffer, makecol(0, 0, 0));
-    write_notice(font_small, 10, SCREEN_H - 73, makecol(223, 64, 0),
-                 "refresh rate @ %d - switched to double buffering", rate);
+    say_double_buffering(rate);
     write_notice(font_small, 10, SCREEN_H - 58, makecol(223, 128, 23),
                  "  for best performance, please change your");
     write_notice(font_small, 10, SCREEN_H - 44, makecol(223, 128, 23),
@@ -98,6 +127,7 @@ void test_refresh_rate()
     wait_for_key();
     clear_keybuf();
     show_loading_notice();
+    return 0;
 }
 
 // With no sound device the library's autodetection settles on its silent
@@ -114,7 +144,7 @@ int initialize_sound()
 int initialize_input_devices()
 {
     if (install_joystick(JOY_TYPE_AUTODETECT) != 0) {
-        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+        switch_to_text_mode();
         allegro_message("Error initialising joystick\n%s\n", allegro_error);
         return 1;
     }
@@ -128,7 +158,7 @@ int initialize_input_devices()
     if (!keyboard_available) allegro_message("Cannot find keyboard\n");
     mouse_available = install_mouse() >= 0;
     if (!keyboard_available && !mouse_available && !joystick_available) {
-        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+        switch_to_text_mode();
         allegro_message("No form of input available");
         return 1;
     }
@@ -169,7 +199,7 @@ int initialize()
         abort_game = true;
         return 1;
     }
-    test_refresh_rate();
+    if (test_refresh_rate() != 0) return 1;
     if (initialize_sound() != 0) {
         allegro_message("unable to initialze sound");
         return 1;

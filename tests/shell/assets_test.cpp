@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "shell/paths.h"
 #include "shell/sound.h"
 #include "tests/support/headless.h"
+#include "tests/support/session.h"
 
 namespace fs = std::filesystem;
 
@@ -100,11 +102,16 @@ static bool loaded(const catalogue_file_struct& row)
 static std::vector<std::string> library_messages;
 static void record_library_message(const char* text) { library_messages.push_back(text); }
 
+// The catalogue ends by starting the title level: the tests play over a
+// folder of the built tree that has one (a fixture while the tree has none).
 class AssetsTest : public HeadlessTest {
 protected:
+    game_folder_class folder;
     void SetUp() override
     {
         HeadlessTest::SetUp();
+        arg_string = folder.exe_path.c_str();
+        if (!folder.has_level(title_screen_level)) folder.write_level(title_screen_level, fixture_level_struct().text());
         install_sound(DIGI_NONE, MIDI_NONE, nullptr);
         alfont_init();
         saved_message = system_driver->message;
@@ -354,8 +361,11 @@ protected:
         fs::create_directory(root + "/images");
         for (const fs::directory_entry& e : fs::directory_iterator(build_dir() + "/images"))
             if (e.is_regular_file()) fs::copy(e.path(), root + "/images/" + e.path().filename().string());
-        for (const char* folder : {"images/bears", "images/ops", "sounds", "fonts"})
-            fs::copy(build_dir() + "/" + folder, root + "/" + folder, fs::copy_options::recursive);
+        for (const char* sub : {"images/bears", "images/ops", "sounds", "fonts"})
+            fs::copy(build_dir() + "/" + sub, root + "/" + sub, fs::copy_options::recursive);
+        // A title level of plain cells, which needs no tile or background picture.
+        fs::create_directory(root + "/levels and maps");
+        std::ofstream(root + "/levels and maps/" + title_screen_level) << fixture_level_struct().text();
         exe = root + "/kelvoran";
         arg_string = exe.c_str();
     }

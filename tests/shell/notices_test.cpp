@@ -1,5 +1,7 @@
 #include "shell/notices.h"
 
+#include <climits>
+
 #include "platform/i_keywait.h"
 #include "shell/datafile.h"
 #include "shell/logic.h"
@@ -99,4 +101,18 @@ TEST(Coord, PacksTheFirstArgumentInTheLowHalf)
     EXPECT_EQ(coord(-1, 0), (uint64_t)0xffffffffu);
     EXPECT_EQ(coord(1.0f, 0.0f), (uint64_t)0x3f800000u);
     EXPECT_DOUBLE_EQ((double)point_on_a_line_y(0, 0, 10, 20, 5.0f), 10.0);
+}
+
+// The differences are taken in long double: ends far apart in int never overflow.
+TEST(Utilities, PointOnALineTakesItsDifferencesWide)
+{
+    struct { int x1, y1, x2, y2; float x; long double y; } rows[] = {
+        {1, INT_MAX, 0, INT_MIN, 1.0f, (long double)INT_MAX},  // y1 - y2 passes the int range
+        {INT_MAX, 0, INT_MIN, 2, 0.0f, 1.0L},                  // so does x1 - x2
+        {0, 0, 10, 20, 5.0f, 10.0L},
+        {-4, 8, 4, 0, 0.0f, 4.0L},
+    };
+    for (auto r : rows)
+        EXPECT_NEAR((double)point_on_a_line_y(r.x1, r.y1, r.x2, r.y2, r.x), (double)r.y, 1e-6)
+            << r.x1 << " " << r.y1 << " " << r.x2 << " " << r.y2;
 }

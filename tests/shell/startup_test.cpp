@@ -27,7 +27,7 @@ TEST_F(StartupTest, UnknownRefreshRateSwitchesToAMemoryBufferAndWaitsOnce)
     page2 = create_bitmap(320, 240);
     buffer = page2;
     int waits = key_waits_so_far();
-    test_refresh_rate();
+    EXPECT_EQ(test_refresh_rate(), 0);
     EXPECT_FALSE(page_flipping_on);
     EXPECT_EQ(page1, nullptr);
     EXPECT_EQ(page2, nullptr);
@@ -35,13 +35,42 @@ TEST_F(StartupTest, UnknownRefreshRateSwitchesToAMemoryBufferAndWaitsOnce)
     EXPECT_EQ(key_waits_so_far(), waits + 1);
 }
 
-TEST_F(StartupTest, WithoutPageFlippingTheRateIsOnlyReported)
+// Page flipping already off (X11 gives one video page): the line tells the
+// truth, the memory buffer is kept, and no key is waited for.
+TEST_F(StartupTest, WithoutPageFlippingTheMemoryBufferLineIsShown)
 {
+    load_data();
     BITMAP* before = buffer;
+    clear_to_color(buffer, 0);
     int waits = key_waits_so_far();
-    test_refresh_rate();
+    EXPECT_EQ(test_refresh_rate(), 0);
     EXPECT_EQ(buffer, before);
     EXPECT_EQ(key_waits_so_far(), waits);
+    EXPECT_GT(count_colour(buffer, makecol(223, 64, 0)), 30);
+    EXPECT_EQ(count_colour(buffer, makecol(64, 223, 0)), 0);
+    unload_data();
+}
+
+// The mode switches that end in text mode free the video pages: they are
+// released first and forgotten, so shutdown releases nothing twice.
+TEST_F(StartupTest, ReleasingTheVideoPagesForgetsThemAndTheBufferOnThem)
+{
+    destroy_bitmap(buffer);
+    page1 = create_bitmap(320, 240);
+    page2 = create_bitmap(320, 240);
+    buffer = page2;
+    release_video_pages();
+    EXPECT_EQ(page1, nullptr);
+    EXPECT_EQ(page2, nullptr);
+    EXPECT_EQ(buffer, nullptr);
+    cleanup();  // nothing left to release (the sanitizer run checks the double free)
+
+    BITMAP* own = create_bitmap(320, 240);
+    buffer = own;  // a memory buffer of its own survives the switch
+    release_video_pages();
+    EXPECT_EQ(buffer, own);
+    cleanup();
+    EXPECT_EQ(buffer, nullptr);
 }
 
 TEST_F(StartupTest, MissingDatafileShowsItsLineAndFails)

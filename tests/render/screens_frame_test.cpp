@@ -92,6 +92,33 @@ TEST_F(ScreensFrameTest, HudSlidesInDuringTheFirstCountdownAndShowsInPlay)
     EXPECT_EQ(shown_as_is(power_up_key, 262, 7), 0);  // no key held: no keys counter
 }
 
+// The ready banner through the last 159 ticks of the countdown, then the GO
+// banner for the first 60 ticks of play, counted in ticks after the level
+// start (which runs the countdown's first tick itself).
+TEST_F(ScreensFrameTest, ReadyAndGoBannersAtTheirTicks)
+{
+    session.start();
+    session.start_level("screens.lv2");
+    ASSERT_NE(ready_banner, nullptr);
+    ASSERT_NE(go_banner, nullptr);
+    struct case_struct {
+        int ticks;
+        bool ready, go;
+    } cases[] = {{0, false, false},   {99, false, false}, {100, true, false}, {200, true, false},
+                 {258, true, false},  {259, false, true}, {318, false, true}, {319, false, false}};
+    int run_so_far = 0;
+    for (const case_struct& c : cases) {
+        session.run(std::to_string(c.ticks - run_so_far));
+        run_so_far = c.ticks;
+        session.compose_frame();
+        int opaque = 0;
+        int ready = shown_as_is(ready_banner, SCREEN_W / 2 - ready_banner->w / 2, SCREEN_H / 2 - ready_banner->h / 2, &opaque);
+        EXPECT_EQ(ready > opaque * 3 / 4, c.ready) << c.ticks;
+        int go = shown_as_is(go_banner, SCREEN_W / 2 - go_banner->w / 2, SCREEN_H / 2 - go_banner->h / 2, &opaque);
+        EXPECT_EQ(go == opaque, c.go) << c.ticks;
+    }
+}
+
 // With time limits on, the timer group's clock stands at its place, 4
 // pixels left (the timer group rests at 4.48).
 TEST_F(ScreensFrameTest, TimerGroupWithTimeLimits)

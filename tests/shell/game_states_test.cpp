@@ -6,6 +6,7 @@
 #include <string>
 
 #include "level/level.h"
+#include "shell/assets.h"
 #include "shell/input.h"
 #include "shell/menus.h"
 #include "shell/notices.h"
@@ -176,6 +177,22 @@ INSTANTIATE_TEST_SUITE_P(EachState, F6InEveryState, ::testing::ValuesIn(every_st
                          });
 
 // ---- single steps in their places ---------------------------------------------
+
+// The game ships with these: no time limit, no all-killed award, chain
+// awards, no edits, blood, backgrounds on, no debug view or map maker.
+TEST(BuildSettings, StartAtTheirDefaults)
+{
+    EXPECT_TRUE(no_time_limits);
+    EXPECT_TRUE(no_killed_em_all);
+    EXPECT_FALSE(no_chain_awards);
+    EXPECT_TRUE(F_disable_edits);
+    EXPECT_FALSE(blood_censored);
+    EXPECT_TRUE(F_draw_backgrounds);
+    EXPECT_FALSE(F_debug_mode);
+    EXPECT_FALSE(F_map_maker_mode);
+    EXPECT_EQ(game_state, title_screen_state);
+    EXPECT_EQ(player_lives, 3);
+}
 
 TEST_F(TickTest, FunctionKeysOfTheEditorDoNothingWithEditsDisabled)
 {

@@ -10,6 +10,9 @@
 //   s.run("60 right; 1 right b; 200 right y"); // 261 ticks
 //   EXPECT_GT(player.x, 100);
 //
+// The test reads the game's own globals (player, camera, game_state, the
+// round counters) and the frame through frame().
+//
 // Script: entries separated by ';', ',' or a line end; each is a tick count
 // (1 when left out) followed by what is held during those ticks: the buttons
 // a b x y up down left right, and the keys f1 f2 f6.  "0" or an empty entry

@@ -1,0 +1,342 @@
+// Level sources: one small source gives exactly the expected level file, and
+// every kind of bad source stops the build with its place and a plain reason.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/level_writer.h"
+#include "render/map_view.h"
+#include "tests/level/temp_game_folder.h"
+#include "tests/support/headless.h"
+#include "tools/levels/level_output.h"
+#include "tools/levels/source_build.h"
+#include "tools/levels/source_reader.h"
+
+namespace {
+
+const char* test_legend =
+    "// a legend for the tests\n"
+    ".: empty\n"
+    "#: solid, layer1 dirt.bmp\n"
+    "H: ladder\n"
+    "/: ramp up right, layer1 ramp.bmp\n"
+    "E: exit\n"
+    "r: red bear\n"
+    "h: heart\n";
+
+// Lines 1 to 16; the bad cases below change one piece of it.
+const char* tiny_source =
+    "[level]\n"                                   // 1
+    "title: Tiny\n"                               // 2
+    "levelshot: tiny.bmp\n"                       // 3
+    "time limit: 6000\n"                          // 4
+    "\n"                                          // 5
+    "[map 1]\n"                                   // 6
+    "title: Room\n"                               // 7
+    "player start: 0 10\n"                        // 8
+    "bg color: 1 2 3\n"                           // 9
+    "background 1: hill.bmp, loop x, offset 0 4\n"  // 10
+    "\n"                                          // 11
+    "[grid]\n"                                    // 12
+    "......\n"                                    // 13
+    ".h..E.\n"                                    // 14
+    ".r/.E.\n"                                    // 15
+    "######\n";                                   // 16
+
+const char* tiny_level_file =
+    "//.lv2 file for Kelvoran by Ulvesk\n"
+    "// https://kelvoran.example.org\n"
+    "// questions? comments? levels@kelvoran.example.org\n"
+    "\n"
+    "[params]\n"
+    "title: Tiny\n"
+    "time limit: 6000\n"
+    "gold time: 999999\n"
+    "silver time: 999999\n"
+    "bronze time: 999999\n"
+    "number of maps: 1\n"
+    "levelshot: \"tiny.bmp\"\n"
+    "\n"
+    "[enemies]\n"
+    "1 red bear (18,23)\n"
+    "\n"
+    "[power_ups]\n"
+    "1 heart (16,16)\n"
+    "\n"
+    "[////////////////]\n"
+    "[////////////////]\n"
+    "\n"
+    "[map 1]\n"
+    "\n"
+    "[params]\n"
+    "title: Room\n"
+    "height: 4\n"
+    "width: 6\n"
+    "time limit: 99999\n"
+    "spawn x: 0\n"
+    "spawn y: 10\n"
+    "camera start x: 0\n"
+    "camera start y: 0\n"
+    "camera max x: -1\n"
+    "camera max y: -1\n"
+    "camera min x: -1\n"
+    "camera min y: -1\n"
+    "bg color: 1,2,3\n"
+    "\n"
+    "[tile_index]\n"
+    "1 \"ramp.bmp\"\n"
+    "2 \"dirt.bmp\"\n"
+    "\n"
+    "[ramp 1]\n"
+    "bottom x: 2\n"
+    "bottom y: 2\n"
+    "top x: 2\n"
+    "top y: 2\n"
+    "\n"
+    "[background 1]\n"
+    "img: \"hill.bmp\"\n"
+    "loop x\n"
+    "don't loop y\n"
+    "x offset: 0\n"
+    "y offset: 4\n"
+    "x speed: 0\n"
+    "y speed: 0\n"
+    "rate: 0.75\n"
+    "\n"
+    "[layer1]\n"
+    "0 0 0 0 0 0 0 0 0 0 \n"
+    "0 0 0 0 1 0 0 0 2 2 \n"
+    "2 2 2 2 \n"
+    "\n"
+    "[layer2]\n"
+    "0 0 0 0 0 0 0 0 0 0 \n"
+    "0 0 0 0 0 0 0 0 0 0 \n"
+    "0 0 0 0 \n"
+    "\n"
+    "[layer3]\n"
+    "0 0 0 0 0 0 0 0 0 0 \n"
+    "0 0 0 0 0 0 0 0 0 0 \n"
+    "0 0 0 0 \n"
+    "\n"
+    "[boundrys]\n"
+    "0 0 0 0 0 0 0 0 0 0 \n"
+    "100 0 0 0 0 0 100 0 11 11 \n"
+    "11 11 11 11 \n"
+    "\n"
+    "[environment]\n"
+    "0 0 0 0 0 0 0 0 0 0 \n"
+    "0 0 0 0 0 0 0 0 0 0 \n"
+    "0 0 0 0 \n";
+
+class LevelSource : public ::testing::Test {
+protected:
+    legend_class shared;
+    void SetUp() override
+    {
+        headless_start(32);  // map colours packed exactly
+        source_error_struct error;
+        ASSERT_TRUE(read_legend_file(test_legend, "test.legend", shared, error)) << error.text();
+    }
+    void TearDown() override
+    {
+        destroy_map_graphics();
+        current_map.clear();
+        current_level.enemies.clear();
+        current_level.power_ups.clear();
+        headless_stop();
+    }
+    // The first fault of a source, "" when it builds.
+    std::string fault_of(const std::string& text, bool title_level = false)
+    {
+        source_level_struct source;
+        source_error_struct error;
+        if (!read_level_source(text, "bad.level", source, error)) return error.text();
+        built_level_struct built;
+        build_options_struct options;
+        options.title_level = title_level;
+        if (!build_level(source, shared, options, built, error)) return error.text();
+        return "";
+    }
+};
+
+std::string changed(const std::string& from, const std::string& to)
+{
+    std::string text = tiny_source;
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST_F(LevelSource, ASmallSourceGivesExactlyThisLevelFile)
+{
+    source_level_struct source;
+    source_error_struct error;
+    ASSERT_TRUE(read_level_source(tiny_source, "tiny.level", source, error)) << error.text();
+    built_level_struct built;
+    ASSERT_TRUE(build_level(source, shared, build_options_struct(), built, error)) << error.text();
+    temp_game_folder_class folder;
+    std::string message;
+    ASSERT_TRUE(write_level_file(built, "tiny.lv2", message)) << message;
+    EXPECT_EQ(folder.read("levels and maps/tiny.lv2"), tiny_level_file);
+    EXPECT_EQ(folder.read("levels and maps/tiny.lv2.part"), "");  // nothing left beside it
+}
+
+struct bad_source_struct {
+    const char* what;
+    std::string text;
+    const char* fault;  // the whole message, place included
+    bool title_level = false;
+};
+
+TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
+{
+    const bad_source_struct cases[] = {
+        {"unknown character", changed(".h..E.", ".h..x."), "bad.level:14:5: unknown character 'x': no legend gives it"},
+        {"blank in a row", changed(".h..E.", ".h. E."), "bad.level:14:4: unknown character ' ': no legend gives it"},
+        {"rows of unequal length", changed(".h..E.", ".h..E"),
+         "bad.level:14:6: row is 5 characters long, the rows above are 6"},
+        {"door to a map the level lacks", changed("time limit: 6000\n", "door 1: map 2, spawn 0 10\n"),
+         "bad.level:4:1: door 1 leads to map 2, which the level does not have"},
+        {"ramp cells that are not one slope", changed("......\n.h..E.\n.r/.E.", "......\n.h//E.\n.r//E."),
+         "bad.level:14:3: these ramp cells are not a straight slope: every row of a ramp has the same number "
+         "of cells, each row beginning where the row below it ends"},
+        {"a map with no player start", changed("player start: 0 10\n", ""),
+         "bad.level:6:1: map 1 has no \"player start:\""},
+        {"a start inside a wall", changed("player start: 0 10", "player start: 0 20"),
+         "bad.level:8:1: the bear would start inside a wall or outside map 1"},
+        {"a playable level with no exit", changed(".h..E.\n.r/.E.", ".h....\n.r/..."),
+         "bad.level:1:1: no map has an exit cell; a playable level needs one"},
+        {"the title level with an exit", tiny_source,
+         "bad.level:14:5: the title level has no doors, exits or camera zones (its tile triggers never run)", true},
+        {"a shared character given again", changed("\n[map 1]", "[legend]\n#: ladder, layer1 x.bmp\n[map 1]"),
+         "bad.level:6:1: '#' has a legend already (test.legend:3)"},
+        {"a character of the level given twice", changed("\n[map 1]", "[legend]\nQ: exit, layer1 a.bmp\nQ: solid\n[map 1]"),
+         "bad.level:7:1: 'Q' has a legend already (bad.level:6)"},
+        {"two characters for one cell", changed("\n[map 1]", "[legend]\nQ: ladder\n[map 1]"),
+         "bad.level:6:1: 'Q' means the same as 'H' (test.legend:4)"},
+        {"an unknown legend part", changed("\n[map 1]", "[legend]\nQ: sticky\n[map 1]"),
+         "bad.level:6:4: unknown legend part \"sticky\""},
+        {"an enemy off the map", changed("time limit: 6000", "enemy: map 1, red bear, 200 10"),
+         "bad.level:4:1: the red bear would start outside map 1"},
+        {"an enemy on a map the level lacks", changed("time limit: 6000", "enemy: map 3, red bear, 20 10"),
+         "bad.level:4:1: the level has no map 3"},
+        {"maps out of order", changed("[map 1]", "[map 2]"),
+         "bad.level:6:6: maps are numbered 1, 2, 3, ... in order: this one should be map 1"},
+        {"an unknown setting", changed("bg color: 1 2 3", "colour: 1 2 3"), "bad.level:9:1: unknown map setting \"colour\""},
+        {"a setting given twice", changed("title: Room\n", "title: Room\ntitle: Hall\n"),
+         "bad.level:8:1: \"title\" is given twice"},
+        {"a number that is not one", changed("player start: 0 10", "player start: 0 ten"),
+         "bad.level:8:17: \"ten\" is not a whole number"},
+        {"a colour out of range", changed("bg color: 1 2 3", "bg color: 1 256 3"),
+         "bad.level:9:13: a colour is three numbers from 0 to 255: red green blue"},
+        {"a grid band of the wrong height", std::string(tiny_source) + "\n[grid]\n..\n..\n",
+         "bad.level:19:1: this band has 2 rows, the first band of the map has 4"},
+        {"a band header naming other columns", std::string(tiny_source) + "\n[grid columns 7 to 8]\n..\n..\n..\n..\n",
+         "bad.level:18:15: this band begins at column 6"},
+        {"settings before [level]", std::string("title: Tiny\n") + tiny_source,
+         "bad.level:1:1: a level source begins with a [level] section"},
+        {"a map without a grid", changed("\n[grid]\n......\n.h..E.\n.r/.E.\n######\n", ""), "bad.level:6:1: map 1 has no [grid]"},
+    };
+    for (const bad_source_struct& c : cases) EXPECT_EQ(fault_of(c.text, c.title_level), c.fault) << c.what;
+    // Cases whose grid uses a character of the level's own legend.
+    struct own_case_struct {
+        const char* what;
+        const char* legend;
+        const char* row;  // in place of ".r/.E."
+        const char* fault;
+    } own[] = {
+        {"door cells of a door never given", "D: door 3", ".rD.E.",
+         "bad.level:16:3: door 3 has no \"door 3:\" line in [level]"},
+        {"a camera cell without its zone", "C: camera 2", ".rC.E.",
+         "bad.level:16:3: camera zone 2 has no \"camera zone 2:\" line in map 1"},
+        {"a one-column ramp rising left", "L: ramp up left", ".rL.E.",
+         "bad.level:16:3: a ramp rising left needs at least two columns (one column counts as rising right)"},
+    };
+    for (const own_case_struct& c : own) {
+        std::string text = changed("\n[map 1]", std::string("[legend]\n") + c.legend + "\n[map 1]");
+        text.replace(text.find(".r/.E."), 6, c.row);
+        EXPECT_EQ(fault_of(text), c.fault) << c.what;
+    }
+}
+
+TEST_F(LevelSource, AGridLargerThanTheMapGridIsRefused)
+{
+    std::string head = "[level]\ntitle: Big\n[map 1]\nplayer start: 0 10\n[grid]\n";  // the grid from line 6
+    std::string wide = head + std::string(401, '.') + "\n";
+    EXPECT_EQ(fault_of(wide), "bad.level:6:401: the grid is 401 columns wide; a map has at most 400 columns and 300 rows");
+    std::string bands = head + std::string(200, '.') + "\n[grid]\n" + std::string(201, '.') + "\n";
+    EXPECT_EQ(fault_of(bands), "bad.level:8:201: the grid is 401 columns wide; a map has at most 400 columns and 300 rows");
+    std::string high = head;
+    for (int r = 0; r < 301; r++) high += "..\n";
+    EXPECT_EQ(fault_of(high), "bad.level:306:1: the grid is 301 rows high; a map has at most 400 columns and 300 rows");
+    std::string most = head;
+    for (int r = 0; r < 300; r++) most += std::string(400, r == 299 ? '#' : '.') + "\n";
+    EXPECT_EQ(fault_of(most), "bad.level:1:1: no map has an exit cell; a playable level needs one");  // the size is fine
+}
+
+TEST_F(LevelSource, PicturesTheLevelNamesMustExistInTheGameFolder)
+{
+    temp_game_folder_class folder;
+    folder.picture("images/tiles/dirt.bmp", 16, 16);
+    folder.picture("images/backgrounds/hill.bmp", 32, 16);
+    source_level_struct source;
+    source_error_struct error;
+    ASSERT_TRUE(read_level_source(tiny_source, "tiny.level", source, error));
+    built_level_struct built;
+    build_options_struct options;
+    options.game_folder = folder.root;
+    EXPECT_FALSE(build_level(source, shared, options, built, error));
+    EXPECT_EQ(error.text(), "test.legend:5:1: there is no tile picture images/tiles/ramp.bmp");
+    folder.picture("images/tiles/ramp.bmp", 16, 16);
+    std::remove((folder.root + "/images/backgrounds/hill.bmp").c_str());
+    EXPECT_FALSE(build_level(source, shared, options, built, error));
+    EXPECT_EQ(error.text(), "tiny.level:10:1: there is no background picture images/backgrounds/hill.bmp");
+    folder.picture("images/backgrounds/hill.bmp", 32, 16);
+    EXPECT_TRUE(build_level(source, shared, options, built, error)) << error.text();
+}
+
+TEST_F(LevelSource, DoorsLandTheBearOutsideWallsOfTheMapTheyLeadTo)
+{
+    std::string two_maps = changed("time limit: 6000", "door 1: map 2, spawn 0 10, camera start 5 6, locked") +
+                           "\n[map 2]\nplayer start: 0 0\n[grid]\n....\n....\n....\n#D##\n";
+    two_maps.replace(two_maps.find("\n[map 1]"), 8, "[legend]\nD: door 1, layer1 door.bmp\n[map 1]");
+    EXPECT_EQ(fault_of(two_maps), "");
+    std::string into_wall = two_maps;
+    into_wall.replace(into_wall.find("spawn 0 10"), 10, "spawn 0 20");
+    EXPECT_EQ(fault_of(into_wall), "bad.level:4:1: door 1 would put the bear inside a wall or outside map 2");
+}
+
+}  // namespace
+
+namespace {
+
+// The example in tools/levels/README.md is a source that builds.
+TEST_F(LevelSource, TheExampleOfTheFormatDescriptionBuilds)
+{
+    std::string readme;
+    ASSERT_TRUE(read_whole_file(std::string(KELVORAN_SOURCE_DIR) + "/tools/levels/README.md", readme));
+    size_t from = readme.find("## A source\n\n"), to = readme.find("\n\nLines beginning");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    std::string block = readme.substr(from + 13, to - from - 13), text;
+    for (size_t at = 0; at < block.size();) {
+        size_t end = block.find('\n', at);
+        if (end == std::string::npos) end = block.size();
+        std::string line = block.substr(at, end - at);
+        text += (line.size() >= 4 ? line.substr(4) : "") + "\n";
+        at = end + 1;
+    }
+    legend_class shipped;
+    source_error_struct error;
+    std::string legend_text;
+    ASSERT_TRUE(read_whole_file(std::string(KELVORAN_SOURCE_DIR) + "/tools/levels/shared.legend", legend_text));
+    ASSERT_TRUE(read_legend_file(legend_text, "shared.legend", shipped, error)) << error.text();
+    source_level_struct source;
+    ASSERT_TRUE(read_level_source(text, "README.md", source, error)) << error.text();
+    built_level_struct built;
+    build_options_struct options;
+    options.game_folder = build_dir();
+    EXPECT_TRUE(build_level(source, shipped, options, built, error)) << error.text();
+}
+
+}  // namespace

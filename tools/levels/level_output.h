@@ -1,0 +1,40 @@
+// The level tool's files: a built level written through the game's own
+// writer, a ".lv2" file read back into models, and whole-or-nothing saves.
+#ifndef KELVORAN_TOOLS_LEVELS_LEVEL_OUTPUT_H
+#define KELVORAN_TOOLS_LEVELS_LEVEL_OUTPUT_H
+
+#include <allegro.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/level.h"
+#include "level/map.h"
+#include "tools/levels/source_build.h"
+
+// called by the tool; copies every field of a map into another, the
+// background pictures loaded anew from "images/backgrounds/"
+void copy_map(const map_class& from, map_class& to);
+
+// called by the tool and the tests; writes built as "levels and maps/" + name
+// next to the executable (arg_string) with save_lv2_file. The maps are written
+// one at a time into name + ".part", the writer reading the earlier maps back
+// from it, and the file takes its name only when whole. Leaves current_level
+// and current_map holding the level and its last map. Returns false with the
+// reason (the part file removed) when the writer fails or shows any box.
+bool write_level_file(const built_level_struct& built, const std::string& name, std::string& error);
+
+// called by the tool and the tests; reads a level file (a path as it stands)
+// into level and one map per map block; returns false with the reason when
+// the file cannot be read or lacks a block
+bool read_level_file(const std::string& path, level_class& level, std::vector<std::unique_ptr<map_class>>& maps,
+                     std::string& error);
+
+// called by the tool; saves a picture as a BMP under a temporary name and
+// renames it to path once whole; returns false (nothing left) on failure
+bool save_picture_whole(BITMAP* picture, const std::string& path);
+// called by the tool; writes text to a temporary file renamed to path once whole
+bool save_text_whole(const std::string& text, const std::string& path);
+
+#endif

@@ -1,0 +1,101 @@
+#include "tools/levels/source_words.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "level/level_writer.h"
+
+static bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string trim(const std::string& text)
+{
+    size_t a = 0, b = text.size();
+    while (a < b && is_space(text[a])) a++;
+    while (b > a && is_space(text[b - 1])) b--;
+    return text.substr(a, b - a);
+}
+
+std::vector<line_part_struct> split_parts(const std::string& text, int first_column)
+{
+    std::vector<line_part_struct> parts;
+    size_t start = 0;
+    while (true) {
+        size_t comma = text.find(',', start);
+        std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        size_t lead = 0;
+        while (lead < piece.size() && is_space(piece[lead])) lead++;
+        parts.push_back(line_part_struct{trim(piece), first_column + (int)(start + lead)});
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+std::vector<line_part_struct> split_words(const std::string& text, int first_column)
+{
+    std::vector<line_part_struct> words;
+    size_t k = 0;
+    while (k < text.size()) {
+        while (k < text.size() && is_space(text[k])) k++;
+        size_t start = k;
+        while (k < text.size() && !is_space(text[k])) k++;
+        if (k > start) words.push_back(line_part_struct{text.substr(start, k - start), first_column + (int)start});
+    }
+    return words;
+}
+
+bool begins_with(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// A whole number: an optional minus sign, then only digits.
+static bool read_whole(const std::string& text, long long& value)
+{
+    size_t k = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    if (k == text.size() || text.size() - k > 12) return false;
+    for (size_t j = k; j < text.size(); j++)
+        if (text[j] < '0' || text[j] > '9') return false;
+    value = std::strtoll(text.c_str(), nullptr, 10);
+    return true;
+}
+
+bool read_int(const std::string& text, int& value)
+{
+    long long v;
+    if (!read_whole(text, v) || v < INT_MIN || v > INT_MAX) return false;
+    value = (int)v;
+    return true;
+}
+
+bool read_unsigned(const std::string& text, uint32_t& value)
+{
+    long long v;
+    if (!read_whole(text, v) || v < 0 || v > 4294967295LL) return false;
+    value = (uint32_t)v;
+    return true;
+}
+
+bool read_real(const std::string& text, float& value)
+{
+    if (text.empty() || is_space(text[0])) return false;
+    for (char c : text)  // decimal only: no "inf", "nan" or hexadecimal forms
+        if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E')) return false;
+    char* end = nullptr;
+    errno = 0;
+    float v = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE) return false;
+    value = v;
+    return true;
+}
+
+std::string real_words(float value) { return real_text(value); }
+
+bool is_plain_file_name(const std::string& name)
+{
+    if (name.empty() || name.size() > 200) return false;
+    for (unsigned char c : name)
+        if (c < 32 || c == 127 || c == ',' || c == '"' || c == '/' || c == '\\') return false;
+    return name == trim(name);
+}

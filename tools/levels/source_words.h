@@ -1,0 +1,39 @@
+// The small pieces every line of a level source is made of: parts split at
+// commas, words, and numbers read strictly.
+#ifndef KELVORAN_TOOLS_LEVELS_SOURCE_WORDS_H
+#define KELVORAN_TOOLS_LEVELS_SOURCE_WORDS_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One part of a line, with the column (from 1) where it begins.
+struct line_part_struct {
+    std::string text;
+    int column = 1;
+};
+
+// returns text without blanks, tabs and carriage returns at either end
+std::string trim(const std::string& text);
+// returns the parts of text between commas, each trimmed; first_column is the
+// column of text's first character in its line
+std::vector<line_part_struct> split_parts(const std::string& text, int first_column);
+// returns the words of text split at blanks, each with its column
+std::vector<line_part_struct> split_words(const std::string& text, int first_column);
+// returns true when text starts with prefix
+bool begins_with(const std::string& text, const std::string& prefix);
+
+// true and the value when text is a whole number ("-12", "7") within 32 bits signed
+bool read_int(const std::string& text, int& value);
+// true and the value when text is a whole number from 0 to 4294967295
+bool read_unsigned(const std::string& text, uint32_t& value);
+// true and the value when text is a decimal number ("0.75", "-1", "2.5e1")
+bool read_real(const std::string& text, float& value);
+// returns the shortest text of a real that reads back the same
+std::string real_words(float value);
+
+// returns true when name can stand as a picture file name in a level file:
+// not empty, at most 200 characters, and no comma, double quote, slash or control character
+bool is_plain_file_name(const std::string& name);
+
+#endif

@@ -10,7 +10,10 @@
 
 #include "level/map.h"
 #include "platform/i_ttf.h"
+#include "render/awards.h"
+#include "render/backgrounds.h"
 #include "render/frame.h"
+#include "render/hud.h"
 #include "render/map_view.h"
 #include "shell/logic.h"
 #include "shell/loop.h"
@@ -107,6 +110,29 @@ void BM_map_view_alone(benchmark::State& state)
     for (auto _ : state) map_view_alone();
 }
 BENCHMARK(BM_map_view_alone)->Unit(benchmark::kMicrosecond);
+
+// The three parallax layers alone over the map colour.
+void BM_three_parallax_layers(benchmark::State& state)
+{
+    set_up_the_play_frame();
+    for (auto _ : state) {
+        clear_to_color(buffer, current_map.bg_color);
+        draw_map_backgrounds();
+    }
+}
+BENCHMARK(BM_three_parallax_layers)->Unit(benchmark::kMicrosecond);
+
+// The HUD with its timer group, the award and the banner alone.
+void BM_hud_award_and_banner(benchmark::State& state)
+{
+    set_up_the_play_frame();
+    for (auto _ : state) {
+        draw_player_stats_aa_fblend();
+        draw_rewards_aa_no_flash();
+        draw_banners();
+    }
+}
+BENCHMARK(BM_hud_award_and_banner)->Unit(benchmark::kMicrosecond);
 
 void BM_play_frame_with_timer_group(benchmark::State& state)
 {

@@ -4,8 +4,10 @@
 // gone; positions are kept in 64 bits until then.
 #include "render/backgrounds.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "level/map.h"
 #include "shell/loop.h"
@@ -36,11 +38,46 @@ long long normalised_start(long long s, int size)
 
 bool drawable(BITMAP* dest, BITMAP* picture) { return dest && picture && picture->w > 0 && picture->h > 0; }
 
+// Masked copy rows of one pixel size: each pixel of the mask colour keeps
+// what lies under it.  Written as a select so that it vectorises; the
+// backgrounds cover most of the screen, several times over.
+template <typename pixel>
+__attribute__((optimize("tree-vectorize"))) void masked_rows(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy,
+                                                           int w, int h)
+{
+    const pixel mask = (pixel)bitmap_mask_color(src);
+    for (int j = 0; j < h; j++) {
+        const pixel* from = reinterpret_cast<const pixel*>(src->line[sy + j]) + sx;
+        pixel* to = reinterpret_cast<pixel*>(dst->line[dy + j]) + dx;
+        for (int i = 0; i < w; i++) to[i] = from[i] == mask ? to[i] : from[i];
+    }
+}
+
+// The library's masked sprite drawing, done row by row on memory bitmaps of
+// one depth of 15, 16 or 32 bits; anything else goes to draw_sprite.
+void draw_masked(BITMAP* dest, BITMAP* picture, int x, int y)
+{
+    int depth = bitmap_color_depth(dest);
+    bool rows = is_memory_bitmap(dest) && is_memory_bitmap(picture) && depth == bitmap_color_depth(picture) &&
+                (depth == 15 || depth == 16 || depth == 32);
+    if (!rows) {
+        draw_sprite(dest, picture, x, y);
+        return;
+    }
+    int l = std::max(x, dest->cl), t = std::max(y, dest->ct);
+    int r = std::min(x + picture->w, dest->cr), b = std::min(y + picture->h, dest->cb);
+    if (l >= r || t >= b) return;
+    if (depth == 32)
+        masked_rows<uint32_t>(picture, dest, l - x, t - y, l, t, r - l, b - t);
+    else
+        masked_rows<uint16_t>(picture, dest, l - x, t - y, l, t, r - l, b - t);
+}
+
 // One copy, unless it lies wholly outside the screen.
 void draw_copy(BITMAP* dest, BITMAP* picture, long long x, long long y)
 {
     if (x >= SCREEN_W || y >= SCREEN_H || x + picture->w <= 0 || y + picture->h <= 0) return;
-    draw_sprite(dest, picture, (int)x, (int)y);
+    draw_masked(dest, picture, (int)x, (int)y);
 }
 
 // Copies along a row (or a column) from start while short of the end.

@@ -167,3 +167,48 @@ TEST_F(BackgroundsTest, RepeatingBackgroundNeverDriftsAway)
 }
 
 }  // namespace
+
+namespace {
+
+// The copies are the library's masked sprites, pixel for pixel, at every
+// depth (15, 16 and 32 bits row by row, 24 through the library), clipped at
+// every edge and to the clip rectangle.
+class BackgroundDepthTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { headless_start(GetParam()); }
+    void TearDown() override { headless_stop(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(depths, BackgroundDepthTest, ::testing::Values(15, 16, 24, 32));
+
+TEST_P(BackgroundDepthTest, CopiesMatchTheLibrarysMaskedSprites)
+{
+    BITMAP* p = create_bitmap(70, 45);
+    for (int y = 0; y < p->h; y++)
+        for (int x = 0; x < p->w; x++)
+            putpixel(p, x, y, (x * 7 + y * 3) % 11 == 0 ? bitmap_mask_color(p) : makecol(x * 3, y * 5, (x ^ y) & 255));
+    BITMAP* expected = create_bitmap(SCREEN_W, SCREEN_H);
+    struct case_struct {
+        int x, y;
+        bool clipped;
+    } cases[] = {{-30, -20, false}, {290, 220, false}, {100, 100, false}, {-69, 239, false}, {40, 30, true}};
+    for (const case_struct& c : cases) {
+        for (BITMAP* b : {buffer, expected}) {
+            clear_to_color(b, makecol(40, 80, 120));
+            if (c.clipped) set_clip_rect(b, 50, 40, 90, 60);
+            else set_clip_rect(b, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
+        }
+        camera_x = camera_y = 0.0f;
+        _draw_ms_background(buffer, p, c.x, c.y, 1.0f);
+        draw_sprite(expected, p, c.x, c.y);
+        int differ = 0;
+        for (int y = 0; y < SCREEN_H; y++)
+            for (int x = 0; x < SCREEN_W; x++) differ += getpixel(buffer, x, y) != getpixel(expected, x, y);
+        EXPECT_EQ(differ, 0) << c.x << "," << c.y;
+    }
+    set_clip_rect(buffer, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    destroy_bitmap(expected);
+    destroy_bitmap(p);
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 
 #include "platform/i_keywait.h"
 #include "level/level_list.h"
+#include "level/map.h"
 #include "render/map_view.h"
 #include "shell/loop.h"
 #include "shell/notices.h"
@@ -123,6 +124,7 @@ protected:
     void TearDown() override
     {
         destroy_game();
+        current_map.clear();  // the title map's background pictures, as shutdown_game releases them
         alfont_exit();
         blood_censored = false;
         system_driver->message = saved_message;

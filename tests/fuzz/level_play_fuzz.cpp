@@ -4,7 +4,8 @@
 // may crash, read or write out of bounds, or meet undefined behaviour.
 //
 // The input is the level file up to its last NUL byte; what follows the NUL
-// is the play: one byte of settings, then one byte of buttons per 4 ticks
+// is the play: one byte of settings (the build settings, the view, and how
+// fast the round clock runs), then one byte of buttons per 4 ticks
 // (bit 0 A, 1 B, 2 X, 3 Y, 4 up, 5 down, 6 left, 7 right), repeated when short.
 // An input without a NUL (a seed level as it is) plays buttons drawn from a
 // generator seeded by the input's bytes.
@@ -168,10 +169,15 @@ size_t split_input(const uint8_t* data, size_t size, play_struct& play)
     return level_size;
 }
 
+// Hundredths the round clock runs per tick, as the timer thread would run it
+// (one at 100 ticks a second), or faster to reach the far ends of the times.
+int clock_step = 1;
+
 // The build settings and switches the play byte selects, and a fresh game
 // for every input, so that each input plays the same however many ran before.
 void reset_the_game(uint8_t settings)
 {
+    clock_step = settings & 128 ? 10000 : (settings & 64 ? 100 : 1);
     no_time_limits = !(settings & 1);
     no_killed_em_all = !(settings & 2);
     no_chain_awards = (settings & 4) != 0;
@@ -220,6 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         do_logic();
         clear_input();
         update_buffer();
+        ten_mili_seconds = ten_mili_seconds + clock_step;
     }
     return 0;
 }

@@ -22,7 +22,7 @@ fuzz() {
   echo "fuzzing $name for ${time}s"
   local log=build-fuzz/$name.log
   if ! (cd build-fuzz && "./tests/fuzz/${name}_fuzz" -max_total_time="$time" -max_len="$max_len" \
-        -timeout=10 -artifact_prefix="$name-" "corpus/$name" "../tests/fuzz/corpus/$name" > "$name.log" 2>&1); then
+        -timeout=10 -dict=../tests/fuzz/level.dict -artifact_prefix="$name-" "corpus/$name" "../tests/fuzz/corpus/$name" > "$name.log" 2>&1); then
     cat "$log"
     echo "fuzz target $name failed; the input is in build-fuzz/$name-*" >&2
     exit 1

@@ -17,6 +17,7 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd build-asan && ctest -j "$jobs" --output-on-failure -LE e2e)
 
-# The readers of level files under libFuzzer and AddressSanitizer: a short,
-# bounded run of each target from the seed levels in tests/fuzz/corpus.
-tests/fuzz/run.sh 20
+# The level files under libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer:
+# a short, bounded run of each reader target (20 s) and of a fuzzed level
+# played with fuzzed buttons (45 s), from the seed levels in tests/fuzz/corpus.
+tests/fuzz/run.sh 20 45

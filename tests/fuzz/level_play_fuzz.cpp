@@ -3,9 +3,11 @@
 // buttons taken from the input, a frame composed after every tick.  Nothing
 // may crash, read or write out of bounds, or meet undefined behaviour.
 //
-// The input is the level file up to its last NUL byte; what follows the NUL
+// The input is the level file up to its first NUL byte; what follows the NUL
 // is the play: one byte of settings (the build settings, the view, and how
-// fast the round clock runs), then one byte of buttons per 4 ticks
+// fast the round clock runs), one byte of the countdown's length (the ticks
+// of "ready" kept before play, so that most of a run is spent in play), then
+// one byte of buttons per 4 ticks
 // (bit 0 A, 1 B, 2 X, 3 Y, 4 up, 5 down, 6 left, 7 right), repeated when short.
 // An input without a NUL (a seed level as it is) plays buttons drawn from a
 // generator seeded by the input's bytes.
@@ -123,6 +125,7 @@ void write_level(const uint8_t* data, size_t size)
 // The play part of an input: settings and buttons.
 struct play_struct {
     uint8_t settings = 0;
+    uint8_t countdown = 255;
     std::vector<uint8_t> buttons;
 };
 
@@ -141,20 +144,16 @@ play_struct drawn_play(const uint8_t* data, size_t size)
     if (state == 0) state = 1;
     play_struct play;
     play.settings = (uint8_t)next_random(state);
+    play.countdown = (uint8_t)next_random(state);
     for (int i = 0; i < ticks_per_input / ticks_per_button_byte; i++)
         play.buttons.push_back((uint8_t)next_random(state));
     return play;
 }
 
-// Splits the input at its last NUL: the level before it, the play after it.
+// Splits the input at its first NUL: the level before it, the play after it.
 size_t split_input(const uint8_t* data, size_t size, play_struct& play)
 {
-    const uint8_t* nul = nullptr;
-    for (size_t i = size; i-- > 0;)
-        if (data[i] == 0) {
-            nul = data + i;
-            break;
-        }
+    const uint8_t* nul = static_cast<const uint8_t*>(memchr(data, 0, size));
     if (!nul) {
         play = drawn_play(data, size);
         return size;
@@ -162,10 +161,9 @@ size_t split_input(const uint8_t* data, size_t size, play_struct& play)
     size_t level_size = (size_t)(nul - data);
     const uint8_t* tail = nul + 1;
     size_t tail_size = size - level_size - 1;
-    if (tail_size > 0) {
-        play.settings = tail[0];
-        play.buttons.assign(tail + 1, tail + tail_size);
-    }
+    if (tail_size > 0) play.settings = tail[0];
+    if (tail_size > 1) play.countdown = tail[1];
+    if (tail_size > 2) play.buttons.assign(tail + 2, tail + tail_size);
     return level_size;
 }
 
@@ -191,6 +189,11 @@ void reset_the_game(uint8_t settings)
     camera = camera_class();
     menu_number = title_menu_id;
     menu_focus = 1;
+    button_down_release = button_up_release = button_a_release = button_b_release = false;
+    // The lists a level start leaves as they are.
+    picked_up_item.clear();
+    bears_left_notif.clear();
+    draw_one_ups.clear();
     stupid_play_counter = 100;
     srand(1);
     clear_input();
@@ -223,6 +226,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int t = 0; t < ticks_per_input && !abort_game; t++) {
         uint8_t b = play.buttons.empty() ? 0 : play.buttons[(t / ticks_per_button_byte) % play.buttons.size()];
         hold_buttons(b);
+        // Every countdown (the level's start, a restart after a death) is cut short.
+        if (game_state == pre_game_state && pre_game_counter > play.countdown) pre_game_counter = play.countdown;
         do_logic();
         clear_input();
         update_buffer();

@@ -40,10 +40,11 @@ bool drawable(BITMAP* dest, BITMAP* picture) { return dest && picture && picture
 
 // Masked copy rows of one pixel size: each pixel of the mask colour keeps
 // what lies under it.  Written as a select so that it vectorises; the
-// backgrounds cover most of the screen, several times over.
+// backgrounds cover most of the screen, several times over, so the loop is
+// optimised in unoptimised (debug and sanitized) builds too.
 template <typename pixel>
-__attribute__((optimize("tree-vectorize"))) void masked_rows(BITMAP* src, BITMAP* dst, int sx, int sy, int dx, int dy,
-                                                           int w, int h)
+__attribute__((optimize("O2", "tree-vectorize"))) void masked_rows(BITMAP* src, BITMAP* dst, int sx, int sy,
+                                                                 int dx, int dy, int w, int h)
 {
     const pixel mask = (pixel)bitmap_mask_color(src);
     for (int j = 0; j < h; j++) {

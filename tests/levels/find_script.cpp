@@ -255,6 +255,7 @@ struct outcome_struct {
     int ticks = 0;
     int kill_all_time = -1;
     int enemies_left = 0;
+    int most_in_one_tick = 0, longest_chain = 0;
     float energy = 0;
     double score = 0;
     int key[6] = {0, 0, 0, 0, 0, 0};  // the state, coarsely, to keep the beam varied
@@ -277,10 +278,14 @@ static outcome_struct outcome_now(const search_options_struct& o, const proof_ru
     outcome_struct out;
     out.finished = run.result.finished;
     out.dead = run.result.died || run.result.timed_up;
+    // With --kill the exit counts only once no enemy is left.
+    if (o.kill && run.result.finished && num_of_enemies_left > 0) out.dead = 1;
     out.ticks = run.result.ticks;
     out.kill_all_time = run.result.kill_all_time;
     out.enemies_left = run.result.enemies_left;
     out.energy = player.energy;
+    out.most_in_one_tick = run.result.most_in_one_tick;
+    out.longest_chain = run.result.longest_chain;
     out.score = score_now(o, run.result);
     out.key[0] = current_level.get_current_map_index();
     out.key[1] = (int)player.x / 6;
@@ -505,6 +510,11 @@ int main(int argc, char** argv)
 
     std::string text = "# " + o.level + ": found by find_script\n";
     if (best_seen.finished && o.kill && best_seen.enemies_left == 0) text += "# kills all\n";
+    // The awards the game shows: a multi-kill of 3 or more, a chain of 5 or more.
+    if (best_seen.finished && best_seen.most_in_one_tick >= 3)
+        text += "# multi-kill " + std::to_string(best_seen.most_in_one_tick) + "\n";
+    if (best_seen.finished && best_seen.longest_chain >= 5)
+        text += "# chain " + std::to_string(best_seen.longest_chain) + "\n";
     text += script_lines(prefix) + script_lines(steps_of(best_kept));
     if (o.out.empty()) {
         fputs(text.c_str(), stdout);
@@ -514,6 +524,7 @@ int main(int argc, char** argv)
     }
     fprintf(stderr, "%s after %d ticks", best_seen.finished ? "at the exit" : "not at the exit", best_seen.ticks);
     if (best_seen.kill_all_time >= 0) fprintf(stderr, ", every enemy killed at %d hundredths", best_seen.kill_all_time);
-    fprintf(stderr, "\n");
+    fprintf(stderr, "; the largest multi-kill %d, the longest chain %d\n", best_seen.most_in_one_tick,
+            best_seen.longest_chain);
     return best_seen.finished ? 0 : 1;
 }

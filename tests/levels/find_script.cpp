@@ -429,69 +429,68 @@ static bool read_options(int argc, char** argv, search_options_struct& o)
     return !o.level.empty();
 }
 
-int main(int argc, char** argv)
+// Plays the start: the given script, or the countdown with nothing held.
+// returns false when the script cannot be read
+static bool play_the_start(const search_options_struct& o, proof_run_class& run, game_session_class& s,
+                           std::vector<script_step_struct>& prefix)
 {
-    search_options_struct o;
-    if (!read_options(argc, argv, o)) {
-        fprintf(stderr, "usage: find_script LEVEL.lv2 [--from FILE.run] [--out FILE.run] [--kill]\n"
-                        "                   [--goal X Y] [--beam N] [--steps N] [--jobs N]\n");
-        return 2;
-    }
-    no_time_limits = false;
-    no_killed_em_all = false;
-    game_session_class s;
-    s.start();
-    s.start_level(o.level);
-
-    // The start: the given script, or the countdown.
-    std::vector<script_step_struct> prefix;
-    if (!o.from.empty()) {
-        std::ifstream in(o.from, std::ios::binary);
-        if (!in) {
-            fprintf(stderr, "find_script: cannot read %s\n", o.from.c_str());
-            return 1;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        prefix = parse_script(strip_script_comments(text.str(), nullptr));
-    }
-    proof_run_class run;
     if (o.from.empty()) {
         script_step_struct wait;
         wait.ticks = 0;
         for (held_struct none; game_state == pre_game_state && wait.ticks < 1000; wait.ticks++) run.tick(s, none);
         prefix.push_back(wait);
-    } else {
-        run.play(prefix, s);
+        return true;
     }
+    std::ifstream in(o.from, std::ios::binary);
+    if (!in) {
+        fprintf(stderr, "find_script: cannot read %s\n", o.from.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    prefix = parse_script(strip_script_comments(text.str(), nullptr));
+    run.play(prefix, s);
     if (run.over()) fprintf(stderr, "find_script: the start script already ends the run\n");
+    return true;
+}
 
+// The best new states of one step: the outcomes by score, dead ones and
+// repeats of a kept state left out, at most o.beam, ending at the first finish.
+static void keep_the_best(std::vector<outcome_struct>& outcomes, const std::vector<std::vector<int>>& beam,
+                          const search_options_struct& o, std::vector<std::vector<int>>& next,
+                          std::vector<outcome_struct>& kept_outcomes)
+{
+    std::sort(outcomes.begin(), outcomes.end(),
+              [](const outcome_struct& a, const outcome_struct& b) { return a.score < b.score; });
+    for (const outcome_struct& out : outcomes) {
+        if (out.dead || (int)next.size() >= o.beam) continue;
+        bool seen = false;
+        for (const outcome_struct& k : kept_outcomes) seen = seen || memcmp(k.key, out.key, sizeof out.key) == 0;
+        if (seen) continue;
+        std::vector<int> kept = beam[out.entry];
+        kept.push_back(out.pattern);
+        next.push_back(kept);
+        kept_outcomes.push_back(out);
+        if (out.finished) break;
+    }
+}
+
+// The beam search from the start; best_kept gets the patterns of the best
+// state found, best_seen what it reached.
+static void search(const search_options_struct& o, const proof_run_class& run, game_session_class& s,
+                   std::vector<int>& best_kept, outcome_struct& best_seen)
+{
     std::vector<std::vector<int>> beam(1);
-    std::vector<int> best_kept;
-    outcome_struct best_seen;
     best_seen.score = 1e18;
     int since_better = 0;
-    bool done = run.over();
-    for (int step = 0; step < o.steps && !done; step++) {
+    for (int step = 0; step < o.steps && !run.over(); step++) {
         std::vector<outcome_struct> outcomes = try_all(beam, o, run, s);
-        std::sort(outcomes.begin(), outcomes.end(),
-                  [](const outcome_struct& a, const outcome_struct& b) { return a.score < b.score; });
         std::vector<std::vector<int>> next;
         std::vector<outcome_struct> kept_outcomes;
-        for (const outcome_struct& out : outcomes) {
-            if (out.dead || (int)next.size() >= o.beam) continue;
-            bool seen = false;
-            for (const outcome_struct& k : kept_outcomes) seen = seen || memcmp(k.key, out.key, sizeof out.key) == 0;
-            if (seen) continue;
-            std::vector<int> kept = beam[out.entry];
-            kept.push_back(out.pattern);
-            next.push_back(kept);
-            kept_outcomes.push_back(out);
-            if (out.finished) break;
-        }
+        keep_the_best(outcomes, beam, o, next, kept_outcomes);
         if (next.empty()) {
             fprintf(stderr, "find_script: every try dies\n");
-            break;
+            return;
         }
         const outcome_struct& lead = kept_outcomes[0];
         if (lead.score < best_seen.score - 1.0 || lead.finished) {
@@ -500,14 +499,19 @@ int main(int argc, char** argv)
             since_better = 0;
         } else if (++since_better > 40) {
             fprintf(stderr, "find_script: no progress for 40 steps; writing the best script found\n");
-            break;
+            return;
         }
         fprintf(stderr, "step %d: %d ticks, score %.1f, enemies left %d, energy %.0f%s\n", step + 1, lead.ticks,
                 lead.score, lead.enemies_left, lead.energy, lead.finished ? ", at the exit" : "");
-        done = lead.finished;
+        if (lead.finished) return;
         beam = next;
     }
+}
 
+// The whole script with its claim lines, to the --out file or standard output.
+static void write_script(const search_options_struct& o, const std::vector<script_step_struct>& prefix,
+                         const std::vector<int>& best_kept, const outcome_struct& best_seen)
+{
     std::string text = "# " + o.level + ": found by find_script\n";
     if (best_seen.finished && o.kill && best_seen.enemies_left == 0) text += "# kills all\n";
     // The awards the game shows: a multi-kill of 3 or more, a chain of 5 or more.
@@ -526,5 +530,30 @@ int main(int argc, char** argv)
     if (best_seen.kill_all_time >= 0) fprintf(stderr, ", every enemy killed at %d hundredths", best_seen.kill_all_time);
     fprintf(stderr, "; the largest multi-kill %d, the longest chain %d\n", best_seen.most_in_one_tick,
             best_seen.longest_chain);
+}
+
+int main(int argc, char** argv)
+{
+    search_options_struct o;
+    if (!read_options(argc, argv, o)) {
+        fprintf(stderr, "usage: find_script LEVEL.lv2 [--from FILE.run] [--out FILE.run] [--kill]\n"
+                        "                   [--goal X Y] [--beam N] [--steps N] [--jobs N]\n");
+        return 2;
+    }
+    // As the proof plays: the time limit in force, the all-killed award counted.
+    no_time_limits = false;
+    no_killed_em_all = false;
+    game_session_class s;
+    s.start();
+    s.start_level(o.level);
+
+    proof_run_class run;
+    std::vector<script_step_struct> prefix;
+    if (!play_the_start(o, run, s, prefix)) return 1;
+    std::vector<int> best_kept;
+    outcome_struct best_seen;
+    best_seen.finished = run.result.finished;
+    search(o, run, s, best_kept, best_seen);
+    write_script(o, prefix, best_kept, best_seen);
     return best_seen.finished ? 0 : 1;
 }

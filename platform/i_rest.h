@@ -11,4 +11,9 @@ void set_rests_instant(bool instant);
 // returns the milliseconds asked of game_rest since the program started
 long rested_ms_so_far();
 
+typedef void (*rest_answer_fn)(int ms);
+// called by tests; every later game_rest calls fn with its milliseconds instead
+// of sleeping, so a test can let its own clock run (nullptr: sleep or instant as set)
+void set_rest_answer(rest_answer_fn fn);
+
 #endif

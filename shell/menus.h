@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include "shell/title_demo.h"  // fake_play_game, the demo behind the title and chooser
+
 // Menu identities held by menu_number.
 const int title_menu_id = 25583;
 const int choose_level_menu_id = 448156;
@@ -18,7 +20,6 @@ extern bool button_down_release, button_up_release, button_a_release, button_b_r
 extern int hilight_transparency;     // alpha 64..255 of the title menu's highlight
 extern bool hilight_fade_direction;  // true while the alpha rises
 extern float hilight_fade_rate;      // step factor of the pulse
-extern int stupid_play_counter;      // ticks until the demo bear's next random hop
 extern BITMAP* choose_a_level;       // the chooser's banner, held while the chooser is open
 
 // called by do_logic in the title and chooser states; the title menu
@@ -29,7 +30,10 @@ void figure_out_choose_level_screen_user_input();
 void figure_out_pause_screen_user_input();
 // called by do_logic in the title and chooser states; one step of the highlight pulse
 void update_hilight_transparency();
-// called by do_logic in the title and chooser states; one step of the demo bear
-void fake_play_game();
+
+// offered, not called; an earlier chooser of two fixed levels, "Level_1.lv2" and "Level_2.lv2"
+void old_figure_out_choose_level_screen_user_input();
+// offered, not called; returns a new copy of s made with malloc, which the caller frees
+char* char_ptr(const char* s);
 
 #endif

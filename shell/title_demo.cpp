@@ -1,0 +1,32 @@
+// The demo bear: still until the countdown is down to 40, then always
+// running right, with a random hop now and then and a hop over whatever
+// stops it.
+#include "shell/title_demo.h"
+
+#include <cstdlib>
+
+#include "shell/round.h"
+#include "world/player.h"
+
+int stupid_play_counter = 100;
+
+namespace {
+
+const int demo_start_count = 40;   // the countdown value the demo waits for
+const int demo_hop_held_above = 80;  // a random hop is held while the counter is above this
+
+}  // namespace
+
+void fake_play_game()
+{
+    if (pre_game_counter > demo_start_count) return;
+    player.move_right();
+    stupid_play_counter--;
+    if (stupid_play_counter < 0) {
+        stupid_play_counter = rand() % 200;
+        player.jump();
+    }
+    if (stupid_play_counter <= demo_hop_held_above) player.release_jump();
+    // Stopped by a wall (or held by the countdown): hop.
+    if (player.x_velocity == 0 && pre_game_counter != demo_start_count) player.jump();
+}

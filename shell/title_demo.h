@@ -1,0 +1,11 @@
+// The title demo: the bear running and hopping across the title-screen level
+// behind the title menu and the level chooser.
+#ifndef KELVORAN_SHELL_TITLE_DEMO_H
+#define KELVORAN_SHELL_TITLE_DEMO_H
+
+extern int stupid_play_counter;  // ticks until the demo bear's next random hop; never reset
+
+// called by do_logic in the title and chooser states; one step of the demo bear
+void fake_play_game();
+
+#endif

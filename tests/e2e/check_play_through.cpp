@@ -1,0 +1,232 @@
+// Checks the screenshots of a play-through by what must be on them: known
+// pictures at their places, the scene scrolled, the world frozen.
+//
+//   check_play_through title   <shot> <game folder>
+//   check_play_through title_menu <shot> <game folder>
+//   check_play_through pause_menu <shot> <game folder>
+//   check_play_through chooser <shot> <game folder> <snapshot picture>...
+//   check_play_through level   <shot> <game folder>
+//   check_play_through scrolled <before> <after>
+//   check_play_through frozen  <shot> <shot a moment later>
+//
+// Exit status 0 when the check holds; a line says what was found.
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+const int screen_w = 320, screen_h = 240;
+
+BITMAP* load_picture(const std::string& path)
+{
+    BITMAP* b = load_bitmap(path.c_str(), nullptr);
+    if (!b) printf("cannot read %s\n", path.c_str());
+    return b;
+}
+
+BITMAP* load_shot(const char* path)
+{
+    BITMAP* b = load_picture(path);
+    if (b && (b->w != screen_w || b->h != screen_h)) {
+        printf("%s is %dx%d, not %dx%d\n", path, b->w, b->h, screen_w, screen_h);
+        destroy_bitmap(b);
+        return nullptr;
+    }
+    return b;
+}
+
+// The screen is 16-bit: a colour keeps 5 or 6 bits a channel.
+bool near_colour(int a, int b)
+{
+    return abs(getr(a) - getr(b)) <= 8 && abs(getg(a) - getg(b)) <= 4 && abs(getb(a) - getb(b)) <= 8;
+}
+
+bool is_mask(int c) { return getr(c) == 255 && getg(c) == 0 && getb(c) == 255; }
+
+// The share of the picture's drawn (unmasked) pixels that the shot shows at (x, y).
+double picture_match(BITMAP* shot, BITMAP* pic, int x, int y)
+{
+    long drawn = 0, same = 0;
+    for (int py = 0; py < pic->h; py++)
+        for (int px = 0; px < pic->w; px++) {
+            int c = getpixel(pic, px, py);
+            int sx = x + px, sy = y + py;
+            if (is_mask(c) || sx < 0 || sy < 0 || sx >= shot->w || sy >= shot->h) continue;
+            drawn++;
+            if (near_colour(getpixel(shot, sx, sy), c)) same++;
+        }
+    return drawn ? (double)same / drawn : 0.0;
+}
+
+// The picture of the game folder, centred on the screen's width at row y;
+// returns its match, or -1 when it cannot be read.
+double centred_picture_match(BITMAP* shot, const std::string& file, int y)
+{
+    BITMAP* pic = load_picture(file);
+    if (!pic) return -1;
+    double m = picture_match(shot, pic, screen_w / 2 - pic->w / 2, y);
+    destroy_bitmap(pic);
+    return m;
+}
+
+int count_near_white(BITMAP* shot, int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) {
+            int c = getpixel(shot, x, y);
+            if (getr(c) > 230 && getg(c) > 230 && getb(c) > 230) n++;
+        }
+    return n;
+}
+
+// The share of the screen taken by its most common colour.
+double commonest_colour_share(BITMAP* shot, int* colour)
+{
+    std::map<int, int> counts;
+    for (int y = 0; y < shot->h; y++)
+        for (int x = 0; x < shot->w; x++) counts[getpixel(shot, x, y)]++;
+    int best = 0;
+    for (auto& entry : counts)
+        if (entry.second > best) {
+            best = entry.second;
+            *colour = entry.first;
+        }
+    return (double)best / (shot->w * shot->h);
+}
+
+int check_title(BITMAP* shot, const std::string& dir)
+{
+    double m = centred_picture_match(shot, dir + "/images/ops/title.bmp", 2);
+    printf("title picture at the top: %.0f%% of its pixels\n", m * 100);
+    return m >= 0.9 ? 0 : 1;
+}
+
+// The title menu with its first item focused: "new game" drawn whole in the
+// menu's column right of the centre, the first item at row 110.
+int check_title_menu(BITMAP* shot, const std::string& dir)
+{
+    BITMAP* pic = load_picture(dir + "/images/ops/new_game.bmp");
+    if (!pic) return 1;
+    double m = picture_match(shot, pic, 220 - pic->w / 2, 110);
+    destroy_bitmap(pic);
+    printf("focused \"new game\" item: %.0f%% of its pixels\n", m * 100);
+    return m >= 0.9 ? 0 : 1;
+}
+
+// The pause menu: its banner a third of the way down, over the shaded world.
+int check_pause_menu(BITMAP* shot, const std::string& dir)
+{
+    double m = centred_picture_match(shot, dir + "/images/ops/paused_banner.bmp", screen_h / 3 - 5);
+    printf("pause banner: %.0f%% of its pixels\n", m * 100);
+    return m >= 0.9 ? 0 : 1;
+}
+
+int check_chooser(BITMAP* shot, const std::string& dir, int snapshots, char** snapshot_files)
+{
+    double banner = centred_picture_match(shot, dir + "/images/ops/choose_a_level.bmp", 20);
+    int name = count_near_white(shot, 90, 55, 230, 78);
+    double snapshot = 0;
+    for (int i = 0; i < snapshots; i++) {
+        double m = centred_picture_match(shot, snapshot_files[i], 80);
+        if (m > snapshot) snapshot = m;
+    }
+    printf("chooser banner %.0f%%, %d white pixels of the level name, snapshot %.0f%%\n", banner * 100,
+           name, snapshot * 100);
+    return banner >= 0.9 && name >= 20 && snapshot >= 0.9 ? 0 : 1;
+}
+
+// A level in play: neither the title picture nor the chooser's banner, and a
+// drawn map rather than one colour.
+int check_level(BITMAP* shot, const std::string& dir)
+{
+    double title = centred_picture_match(shot, dir + "/images/ops/title.bmp", 2);
+    double banner = centred_picture_match(shot, dir + "/images/ops/choose_a_level.bmp", 20);
+    int colour = 0;
+    double plain = commonest_colour_share(shot, &colour);
+    printf("level: title picture %.0f%%, banner %.0f%%, commonest colour %.0f%% of the screen\n",
+           title * 100, banner * 100, plain * 100);
+    return title < 0.5 && banner < 0.5 && plain < 0.95 ? 0 : 1;
+}
+
+// The best shift (dx, dy) that lays the earlier shot's scene on the later
+// one: the later pixel at (x, y) shows the earlier at (x + dx, y + dy).  Only
+// pixels of the later shot off its commonest colour count, so a plain sky
+// matches nothing.
+int check_scrolled(BITMAP* before, BITMAP* after)
+{
+    int sky = 0;
+    commonest_colour_share(after, &sky);
+    double best = 0, at_rest = 0;
+    int best_dx = 0, best_dy = 0;
+    for (int dy = -24; dy <= 24; dy += 1)
+        for (int dx = 0; dx <= 240; dx++) {
+            long counted = 0, same = 0;
+            for (int y = 0; y < screen_h; y += 2) {
+                int by = y + dy;
+                if (by < 0 || by >= screen_h) continue;
+                for (int x = 0; x + dx < screen_w; x += 2) {
+                    int c = _getpixel32(after, x, y);
+                    if (c == sky) continue;
+                    counted++;
+                    if (_getpixel32(before, x + dx, by) == c) same++;
+                }
+            }
+            if (counted < 500) continue;
+            double m = (double)same / counted;
+            if (dx == 0 && dy == 0) at_rest = m;
+            if (m > best) {
+                best = m;
+                best_dx = dx;
+                best_dy = dy;
+            }
+        }
+    printf("scene scrolled by %d, %d pixels (%.0f%% of its drawn pixels; %.0f%% unscrolled)\n", best_dx,
+           best_dy, best * 100, at_rest * 100);
+    return best_dx >= 8 && best >= 0.5 && best > at_rest + 0.2 ? 0 : 1;
+}
+
+int check_frozen(BITMAP* a, BITMAP* b)
+{
+    long same = 0;
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++)
+            if (getpixel(a, x, y) == getpixel(b, x, y)) same++;
+    double share = (double)same / (screen_w * screen_h);
+    printf("frozen: %.1f%% of the pixels unchanged\n", share * 100);
+    return share >= 0.97 ? 0 : 1;
+}
+
+int run(int argc, char** argv)
+{
+    if (argc < 4) return 2;
+    std::string what = argv[1];
+    BITMAP* first = load_shot(argv[2]);
+    if (!first) return 1;
+    if (what == "title") return check_title(first, argv[3]);
+    if (what == "title_menu") return check_title_menu(first, argv[3]);
+    if (what == "pause_menu") return check_pause_menu(first, argv[3]);
+    if (what == "chooser") return check_chooser(first, argv[3], argc - 4, argv + 4);
+    if (what == "level") return check_level(first, argv[3]);
+    BITMAP* second = load_shot(argv[3]);
+    if (!second) return 1;
+    if (what == "scrolled") return check_scrolled(first, second);
+    if (what == "frozen") return check_frozen(first, second);
+    printf("unknown check %s\n", what.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    install_allegro(SYSTEM_NONE, &errno, atexit);
+    set_color_depth(32);
+    return run(argc, argv);
+}
+END_OF_MAIN()

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# One run of the real game under Xvfb, played with XTEST key events from the
+# title to a level and back: the title, A to the chooser, A to the first
+# level, its countdown, right held a few seconds, X to pause, down twice and A
+# to the title, Shift+Esc and exit status 0.  F12 takes a screenshot at each
+# stop, which the checker judges by what must be on it.
+# Usage: play_through.sh path/to/kelvoran path/to/check_play_through
+set -u
+game=$1
+checker=$2
+dir=$(cd "$(dirname "$game")" && pwd)
+shot="$dir/screenshot.bmp"
+shots="$dir/play_through_shots"
+# 1 once the title menu and the pause menu are drawn: their pictures are
+# checked too.
+check_menus=0
+rm -rf "$shots"
+mkdir -p "$shots"
+
+# Without the shipped levels there is nothing to play through.
+if [ ! -f "$dir/levels and maps/title_screen_level.lv2" ]; then
+  echo "no title level in \"$dir/levels and maps\": skipped"
+  exit 77
+fi
+
+# The snapshot pictures the chooser may show: those of every level but the title's.
+snapshots=()
+for level in "$dir/levels and maps"/*.lv2; do
+  [ "$(basename "$level")" = title_screen_level.lv2 ] && continue
+  name=$(sed -n 's/^levelshot: "\(.*\)"\r\{0,1\}$/\1/p' "$level" | head -n 1)
+  [ -n "$name" ] && snapshots+=("$dir/images/levels/$name")
+done
+if [ ${#snapshots[@]} -eq 0 ]; then echo "no level with a snapshot to choose: skipped"; exit 77; fi
+
+press() {  # press KEY [seconds held]
+  xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"
+}
+
+# Takes a screenshot into $shots/NAME.bmp; 1 when none came.
+take() {
+  rm -f "$shot"
+  xdotool keydown F12
+  for _ in $(seq 20); do [ -s "$shot" ] && break; sleep 0.05; done
+  xdotool keyup F12
+  sleep 0.3  # the last write ends
+  [ -s "$shot" ] || { echo "no screenshot for $1"; return 1; }
+  cp "$shot" "$shots/$1.bmp"
+}
+
+# Screenshots until the check holds (the game may still be loading or easing):
+# wait_for NAME TRIES CHECK-ARGS...  (the shot's path is put in for @)
+wait_for() {
+  local name=$1 tries=$2
+  shift 2
+  for _ in $(seq "$tries"); do
+    take "$name" || return 1
+    local args=()
+    for a in "$@"; do [ "$a" = @ ] && args+=("$shots/$name.bmp") || args+=("$a"); done
+    if "$checker" "${args[@]}"; then echo "stop $name: passed"; return 0; fi
+    sleep 0.5
+  done
+  echo "stop $name: failed (pictures in $shots)"
+  return 1
+}
+
+check() {  # check NAME CHECK-ARGS...: one judgement of shots already taken
+  local name=$1
+  shift
+  if "$checker" "$@"; then echo "stop $name: passed"; return 0; fi
+  echo "stop $name: failed (pictures in $shots)"
+  return 1
+}
+
+play() {
+  wait_for title 40 title @ "$dir" || return 1
+  if [ $check_menus = 1 ]; then check title title_menu "$shots/title.bmp" "$dir" || return 1; fi
+  press a
+  sleep 0.7
+  wait_for chooser 10 chooser @ "$dir" "${snapshots[@]}" || return 1
+  press a
+  # The start sound's second, the level read, then the countdown of 260 ticks.
+  sleep 1.6
+  wait_for countdown 6 level @ "$dir" || return 1
+  sleep 3.5
+  xdotool keydown Right
+  sleep 3
+  take moved || { xdotool keyup Right; return 1; }
+  xdotool keyup Right
+  check moved level "$shots/moved.bmp" "$dir" || return 1
+  check moved scrolled "$shots/countdown.bmp" "$shots/moved.bmp" || return 1
+  press x
+  sleep 0.5
+  take paused || return 1
+  sleep 1
+  take paused_later || return 1
+  check paused level "$shots/paused.bmp" "$dir" || return 1
+  check paused frozen "$shots/paused.bmp" "$shots/paused_later.bmp" || return 1
+  if [ $check_menus = 1 ]; then check paused pause_menu "$shots/paused.bmp" "$dir" || return 1; fi
+  press Down
+  sleep 0.2
+  press Down
+  sleep 0.2
+  press a
+  sleep 1
+  wait_for title_again 20 title @ "$dir" || return 1
+  if [ $check_menus = 1 ]; then check title_again title_menu "$shots/title_again.bmp" "$dir" || return 1; fi
+}
+
+run() {
+  "$game" &
+  pid=$!
+  wid=$(timeout 20 xdotool search --sync --name '^Kelvoran$' | head -n 1)
+  if [ -z "$wid" ]; then echo "no Kelvoran window appeared"; kill $pid; return 1; fi
+  sleep 1
+  xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+  sleep 0.5
+  play || { kill $pid; wait $pid 2>/dev/null; return 1; }
+  xdotool keydown shift keydown Escape; sleep 0.3; xdotool keyup Escape keyup shift
+  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $pid 2>/dev/null; then echo "the game did not end on Shift+Esc"; kill -9 $pid; return 1; fi
+  wait $pid
+  status=$?
+  echo "exit status $status"
+  [ $status -eq 0 ]
+}
+
+# A display of our own, numbered by Xvfb itself so parallel runs never clash.
+fifo=$(mktemp -u); mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 15 display <"$fifo"
+rm -f "$fifo"
+if [ -z "${display:-}" ]; then echo "Xvfb did not start"; kill $xvfb 2>/dev/null; exit 1; fi
+export DISPLAY=":$display"
+run
+result=$?
+kill $xvfb 2>/dev/null
+wait $xvfb 2>/dev/null
+exit $result

@@ -1,0 +1,156 @@
+// Door passages over the real tick on a two-map level: a door each way, a
+// door within one map and a door whose map is missing, with the round clock
+// held through every passage.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/level.h"
+#include "level/map.h"
+#include "platform/i_rest.h"
+#include "shell/assets.h"
+#include "shell/logic.h"
+#include "shell/loop.h"
+#include "shell/round.h"
+#include "tests/shell/sound_recorder.h"
+#include "tests/support/session.h"
+#include "tests/world/door_level.h"
+#include "world/effects.h"
+#include "world/player.h"
+
+namespace {
+
+// Map one: 120 x 15 cells, floor on row 12; map two: 50 x 12, floor on row 9.
+const int one_standing_y = 12 * 16 - 38, two_standing_y = 9 * 16 - 38;
+const int to_two_column = 10, within_column = 20, nowhere_column = 30, to_one_column = 25;
+const int to_two = 1, to_one = 2, within = 3, nowhere = 4;
+const int within_spawn_x = 600;
+
+// The time a passage's pauses take runs on the round clock, as the timer would run it.
+void clock_runs_during_rests(int ms) { ten_mili_seconds += ms / 10; }
+
+class DoorPassageTest : public ::testing::Test {
+protected:
+    game_session_class session;
+    sound_recorder_class sounds;
+
+    void SetUp() override
+    {
+        level_class level;
+        level.title = "Two Maps";
+        level.number_of_maps = 2;
+        level.doors = {fixture_door(to_two, 2, 300, two_standing_y), fixture_door(to_one, 1, 100, one_standing_y),
+                       fixture_door(within, 0, within_spawn_x, one_standing_y),
+                       fixture_door(nowhere, 5, 0, 0)};
+        level.enemies.resize(2);
+        level.enemies[0].map_number = 1;
+        level.enemies[1].map_number = 2;
+        level.enemies[0].type = level.enemies[1].type = yellow_bear_type;
+        level.enemies[0].x = 1680;  // walled in at the far end of map one
+        level.enemies[0].y = 150;
+        level.enemies[1].x = 700;
+        level.enemies[1].y = 80;
+        ASSERT_TRUE(write_fixture_level(session.folder.root + "/levels and maps/two_maps.lv2", level,
+            {[](map_class& m) {
+                 fixture_floor_map(m, "Map One", 120, 15, 12, 48);
+                 for (int column : {to_two_column, within_column, nowhere_column})
+                     fixture_cells(m, column, column + 2, 9, 11,
+                                   door_block + (column == to_two_column ? to_two : column == within_column ? within : nowhere));
+                 fixture_cells(m, 100, 100, 0, 11, 11);
+                 fixture_cells(m, 110, 110, 0, 11, 11);
+             },
+             [](map_class& m) {
+                 fixture_floor_map(m, "Map Two", 50, 12, 9, 64);
+                 fixture_cells(m, to_one_column, to_one_column + 2, 6, 8, door_block + to_one);
+             }}));
+        session.start();
+        session.start_level("two_maps.lv2");
+        ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
+        set_rest_answer(clock_runs_during_rests);
+        sounds.clear();
+    }
+    void TearDown() override { set_rest_answer(nullptr); }
+
+    // The bear standing still in the doorway that starts at that column.
+    static void stand_in_doorway(int column, int standing_y)
+    {
+        player.x = (float)(column * 16 + 10);
+        player.y = (float)standing_y;
+        player.x_velocity = player.y_velocity = 0;
+    }
+    // One press of up with the round clock at 700; the passage's time must not count.
+    void press_up_at_700()
+    {
+        session.run("1");
+        ten_mili_seconds = 700;
+        session.run("1 up");
+        EXPECT_EQ(ten_mili_seconds, 700);
+        EXPECT_EQ(ellapsed_time, 700);
+    }
+};
+
+TEST_F(DoorPassageTest, ADoorEachWayCarriesTheBearBetweenTheMaps)
+{
+    ASSERT_NE(door_open_sample, nullptr);
+    stand_in_doorway(to_two_column, one_standing_y);
+    blood_drops.resize(4);
+    poofs.resize(2);
+    long rested = rested_ms_so_far();
+    press_up_at_700();
+    EXPECT_EQ(rested_ms_so_far() - rested, 200);  // the passage's pause and the door's own
+    EXPECT_EQ(current_map.title, "Map Two");
+    EXPECT_EQ(current_level.current_map_index, 2);
+    EXPECT_NEAR(player.x, 300, 1);
+    EXPECT_TRUE(blood_drops.empty());
+    EXPECT_TRUE(poofs.empty());
+    EXPECT_EQ(sounds.count(door_open_sample), 1);
+    EXPECT_EQ(game_state, playing_state);
+    enemy_class left_behind = current_level.enemies[0].enemy;
+    float walker_x = current_level.enemies[1].enemy.x;
+    session.run("50");
+    EXPECT_NE(current_level.enemies[1].enemy.x, walker_x);  // the enemies of map two walk
+    // The enemy of the map left behind waits where it was.
+    EXPECT_FLOAT_EQ(current_level.enemies[0].enemy.x, left_behind.x);
+    EXPECT_FLOAT_EQ(current_level.enemies[0].enemy.y, left_behind.y);
+
+    stand_in_doorway(to_one_column, two_standing_y);
+    press_up_at_700();
+    EXPECT_EQ(current_map.title, "Map One");
+    EXPECT_EQ(current_level.current_map_index, 1);
+    EXPECT_NEAR(player.x, 100, 1);
+    EXPECT_EQ(sounds.count(door_open_sample), 2);
+    EXPECT_EQ(current_level.enemies.size(), 2u);
+    EXPECT_EQ(session.key_waits(), 0);
+}
+
+TEST_F(DoorPassageTest, ADoorWithinTheMapKeepsTheBearsSpeed)
+{
+    player.x = (float)(within_column * 16 - 40);
+    held_struct right;
+    right.right = true;
+    ASSERT_GT(session.run_until([] { return player.x >= within_column * 16 + 4; }, 100, right), 0);
+    float speed = player.x_velocity;
+    ASSERT_GT(speed, 1.5f);
+    session.run("1 right up");
+    EXPECT_EQ(current_map.title, "Map One");
+    EXPECT_NEAR(player.x, within_spawn_x + speed, 0.5);  // moved on at its speed in the same tick
+    EXPECT_GE(player.x_velocity, speed);
+}
+
+TEST_F(DoorPassageTest, ADoorToAMissingMapSaysSoAndChangesNothing)
+{
+    stand_in_doorway(nowhere_column, one_standing_y);
+    long rested = rested_ms_so_far();
+    testing::internal::CaptureStdout();
+    press_up_at_700();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "this door points to a map that is not there");
+    EXPECT_EQ(rested_ms_so_far() - rested, 100);  // only the door's own pause
+    EXPECT_EQ(current_map.title, "Map One");
+    EXPECT_EQ(current_level.current_map_index, 1);
+    EXPECT_NEAR(player.x, nowhere_column * 16 + 10, 0.5);
+    EXPECT_EQ(sounds.count(door_open_sample), 1);  // the sounds as on a passage
+    EXPECT_EQ(game_state, playing_state);
+    EXPECT_EQ(session.key_waits(), 0);
+}
+
+}  // namespace

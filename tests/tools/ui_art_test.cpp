@@ -43,6 +43,8 @@ const size_case_struct sizes[] = {
     {"images/ops/exit.bmp", 130, 20},
     {"images/levels/image_not_available.bmp", 128, 96},  // snapshot at y 80 in the 160x160 box
     {"images/backgrounds/hill_3.bmp", 320, 160},
+    {"images/backgrounds/mountains_far.bmp", 320, 180},  // peaks above the hills' crests
+    {"images/backgrounds/clouds.bmp", 320, 90},
     {"images/tiles/door.bmp", 16, 32},
     {"images/tiles/door_locked.bmp", 16, 32},
     {"images/tiles/exit_flag.bmp", 16, 32},
@@ -189,20 +191,61 @@ TEST_F(UiArtTest, RampSurfacesRunCornerToCorner)
     }
 }
 
-// A repeating background: the hill crests at the right edge carry on at the
-// left edge of the next copy.
-TEST_F(UiArtTest, HillsRepeatWithoutASeam)
+// The repeating backgrounds: what is painted in the last column carries on
+// in the first column of the next copy, and the sky above them stays clear.
+TEST_F(UiArtTest, BackgroundsRepeatWithoutASeam)
 {
-    BITMAP* b = draw("images/backgrounds/hill_3.bmp");
-    ASSERT_NE(b, nullptr);
-    auto crest = [&](int x) {
-        int y = 0;
-        while (y < b->h && is_mask(b, x, y)) y++;
-        return y;
+    for (const char* file : {"images/backgrounds/hill_3.bmp", "images/backgrounds/mountains_far.bmp"}) {
+        BITMAP* b = draw(file);
+        ASSERT_NE(b, nullptr);
+        auto crest = [&](int x) {
+            int y = 0;
+            while (y < b->h && is_mask(b, x, y)) y++;
+            return y;
+        };
+        EXPECT_LE(std::abs(crest(0) - crest(b->w - 1)), 2) << file;
+        EXPECT_LT(crest(0), b->h) << file;
+        EXPECT_TRUE(is_mask(b, 0, 0)) << file;
+        for (int x = 0; x < b->w; x++) EXPECT_FALSE(is_mask(b, x, b->h - 1)) << file << " column " << x;
+        destroy_bitmap(b);
+    }
+}
+
+// The mountains rise above the hills' crests, so the two layers both show.
+TEST_F(UiArtTest, MountainsPeakAboveTheHills)
+{
+    BITMAP* m = draw("images/backgrounds/mountains_far.bmp");
+    BITMAP* h = draw("images/backgrounds/hill_3.bmp");
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(h, nullptr);
+    // Both stand on the same ground line, the mountains' foot hidden behind the hills.
+    auto highest = [&](BITMAP* b) {
+        for (int y = 0; y < b->h; y++)
+            for (int x = 0; x < b->w; x++)
+                if (!is_mask(b, x, y)) return b->h - y;  // height above the bottom edge
+        return 0;
     };
-    EXPECT_LE(std::abs(crest(0) - crest(b->w - 1)), 2);
-    EXPECT_LT(crest(0), b->h);
-    EXPECT_TRUE(is_mask(b, 0, 0));
-    for (int x = 0; x < b->w; x++) EXPECT_FALSE(is_mask(b, x, b->h - 1));
+    EXPECT_GT(highest(m), highest(h) + 20);
+    destroy_bitmap(m);
+    destroy_bitmap(h);
+}
+
+// Clouds: separate puffs with sky between them, none cut at the edges (a
+// puff crossing the right edge goes on at the left).
+TEST_F(UiArtTest, CloudsWrapAndLeaveSky)
+{
+    BITMAP* b = draw("images/backgrounds/clouds.bmp");
+    ASSERT_NE(b, nullptr);
+    int clear_columns = 0;
+    for (int x = 0; x < b->w; x++) {
+        bool any = false;
+        for (int y = 0; y < b->h; y++) any = any || !is_mask(b, x, y);
+        clear_columns += !any;
+    }
+    EXPECT_GT(clear_columns, 20);
+    int edge_rows = 0;
+    for (int y = 0; y < b->h; y++) edge_rows += !is_mask(b, 0, y) && !is_mask(b, b->w - 1, y);
+    EXPECT_GT(edge_rows, 5);  // the wrapping puff covers both edge columns
+    for (int x = 0; x < b->w; x++) EXPECT_TRUE(is_mask(b, x, 0) && is_mask(b, x, b->h - 1));
     destroy_bitmap(b);
 }

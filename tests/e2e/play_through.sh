@@ -11,9 +11,8 @@ checker=$2
 dir=$(cd "$(dirname "$game")" && pwd)
 shot="$dir/screenshot.bmp"
 shots="$dir/play_through_shots"
-# 1 once the title menu and the pause menu are drawn: their pictures are
-# checked too.
-check_menus=0
+# 1: the title menu's and the pause menu's pictures are checked too.
+check_menus=1
 rm -rf "$shots"
 mkdir -p "$shots"
 

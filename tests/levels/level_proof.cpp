@@ -28,16 +28,32 @@ static std::string trimmed(const std::string& s)
     return s.substr(b, e - b + 1);
 }
 
-std::string strip_script_comments(const std::string& text, bool* kills_all)
+// A comment line of its own may be a claim: "kills all", "multi-kill N", "chain N".
+static void read_claim(const std::string& comment, proof_claims_struct& claims)
+{
+    std::istringstream in(comment);
+    std::string word, rest;
+    in >> word;
+    if (word == "kills") {
+        in >> rest;
+        std::string more;
+        if (rest == "all" && !(in >> more)) claims.kills_all = true;
+        return;
+    }
+    int n = 0;
+    std::string more;
+    if ((word == "multi-kill" || word == "chain") && (in >> n) && n > 0 && !(in >> more))
+        (word == "chain" ? claims.chain : claims.multi_kill) = n;
+}
+
+std::string strip_script_comments(const std::string& text, proof_claims_struct* claims)
 {
     std::istringstream in(text);
     std::string line, out;
     while (std::getline(in, line)) {
         size_t hash = line.find('#');
         if (hash != std::string::npos) {
-            if (kills_all && trimmed(line.substr(0, hash)).empty() &&
-                trimmed(line.substr(hash + 1)) == "kills all")
-                *kills_all = true;
+            if (claims && trimmed(line.substr(0, hash)).empty()) read_claim(line.substr(hash + 1), *claims);
             line = line.substr(0, hash);
         }
         line = trimmed(line);
@@ -56,7 +72,7 @@ level_proof_struct read_level_proof(const std::string& level_file)
     std::stringstream text;
     text << in.rdbuf();
     proof.found = true;
-    proof.script = strip_script_comments(text.str(), &proof.kills_all);
+    proof.script = strip_script_comments(text.str(), &proof.claims);
     return proof;
 }
 
@@ -91,6 +107,8 @@ bool proof_run_class::tick(game_session_class& s, const held_struct& held)
         result.finish_tick = result.ticks;
         result.completed_time = time_when_completed;
     }
+    result.most_in_one_tick = std::max(result.most_in_one_tick, simultanious_kill);
+    result.longest_chain = std::max(result.longest_chain, current_chain);
     result.enemies_left = num_of_enemies_left;
     result.kill_all_time = time_to_kill_all_the_bears;
     return !over();

@@ -10,8 +10,10 @@
 //   EXPECT_TRUE(run.result.finished && !run.result.died);
 //
 // Script file: the session driver's script lines ("60 right", "1 right b",
-// "200 right y"); '#' starts a comment. A comment line reading "# kills all"
-// claims that the script kills every enemy of the level before the exit.
+// "200 right y"); '#' starts a comment. Comment lines of their own make
+// claims the proof checks: "# kills all" (every enemy of the level killed
+// before the exit), "# multi-kill N" (N or more enemies in one tick) and
+// "# chain N" (N or more kills in one fall).
 #ifndef KELVORAN_TESTS_LEVELS_LEVEL_PROOF_H
 #define KELVORAN_TESTS_LEVELS_LEVEL_PROOF_H
 
@@ -20,13 +22,20 @@
 
 #include "tests/support/session.h"
 
+// What a script claims.
+struct proof_claims_struct {
+    bool kills_all = false;  // "# kills all"
+    int multi_kill = 0;      // "# multi-kill N"
+    int chain = 0;           // "# chain N"
+};
+
 // A level's script as read from its file.
 struct level_proof_struct {
     std::string level;       // the level's file name, "02_ramps_and_planks.lv2"
     std::string path;        // the script's path
     std::string script;      // the script without its comments, one entry a line
     bool found = false;      // the script file was read
-    bool kills_all = false;  // the file claims "# kills all"
+    proof_claims_struct claims;
 };
 
 // returns the folder of the proof scripts (tests/levels of the source tree)
@@ -35,8 +44,8 @@ std::string proof_script_folder();
 std::string proof_script_path(const std::string& level_file);
 // reads a level's script; found is false when there is no such file
 level_proof_struct read_level_proof(const std::string& level_file);
-// returns the script text without comments; sets kills_all when the marker is there
-std::string strip_script_comments(const std::string& text, bool* kills_all);
+// returns the script text without comments; fills claims (when given) from the claim lines
+std::string strip_script_comments(const std::string& text, proof_claims_struct* claims);
 // returns the playable levels of the built "levels and maps" (every .lv2 but
 // the title level), sorted by name
 std::vector<std::string> shipped_playable_levels();
@@ -51,6 +60,8 @@ struct proof_result_struct {
     int completed_time = -1;      // time_when_completed at the finish, hundredths
     int enemies_left = -1;        // num_of_enemies_left at the end
     int kill_all_time = -1;       // time_to_kill_all_the_bears at the end
+    int most_in_one_tick = 0;     // the largest multi-kill (simultanious_kill)
+    int longest_chain = 0;        // the most kills in one fall (current_chain)
 };
 
 // Plays ticks and watches them: it stops at the finish or at the first death.

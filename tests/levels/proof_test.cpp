@@ -1,7 +1,8 @@
 // Every shipped playable level is finishable: its script, played by the
 // session driver from load_level with the round clock running and the time
 // limit in force, reaches the exit with the player alive. A script that claims
-// "# kills all" also kills every enemy, and its kill-all time earns gold.
+// "# kills all" also kills every enemy, and its kill-all time earns gold; one
+// that claims a multi-kill or a chain reaches it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,16 +41,30 @@ TEST(LevelProofs, EveryScriptBelongsToAShippedLevel)
                 << e.path() << " is the script of no shipped level";
 }
 
-TEST(ScriptFiles, CommentsAndTheKillAllMark)
+TEST(ScriptFiles, CommentsAreDroppedAndClaimLinesRead)
 {
-    bool kills_all = false;
-    EXPECT_EQ(strip_script_comments("# a level\n258   # ready, go\n\n 60 right y \n1 right b#hop\n", &kills_all),
+    proof_claims_struct claims;
+    EXPECT_EQ(strip_script_comments("# a level\n258   # ready, go\n\n 60 right y \n1 right b#hop\n", &claims),
               "258\n60 right y\n1 right b\n");
-    EXPECT_FALSE(kills_all);
-    strip_script_comments("10 right # kills all\n", &kills_all);
-    EXPECT_FALSE(kills_all) << "the mark is a line of its own";
-    strip_script_comments("  #  kills all \n10 right\n", &kills_all);
-    EXPECT_TRUE(kills_all);
+    EXPECT_FALSE(claims.kills_all);
+    EXPECT_EQ(claims.multi_kill, 0);
+    EXPECT_EQ(claims.chain, 0);
+
+    struct { const char* text; bool kills_all; int multi_kill, chain; } cases[] = {
+        {"  #  kills all \n10 right\n", true, 0, 0},
+        {"10 right # kills all\n", false, 0, 0},  // a claim is a line of its own
+        {"# kills all bears\n", false, 0, 0},
+        {"# multi-kill 4\n# chain 5\n", false, 4, 5},
+        {"# multi-kill\n# chain five\n# chain 0\n", false, 0, 0},
+        {"# multi-kill 3 or so\n", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        proof_claims_struct got;
+        strip_script_comments(c.text, &got);
+        EXPECT_EQ(got.kills_all, c.kills_all) << c.text;
+        EXPECT_EQ(got.multi_kill, c.multi_kill) << c.text;
+        EXPECT_EQ(got.chain, c.chain) << c.text;
+    }
 }
 
 class LevelProof : public ::testing::TestWithParam<std::string> {};
@@ -79,7 +94,9 @@ TEST_P(LevelProof, ScriptReachesTheExitAlive)
                             << ", game state " << game_state;
     EXPECT_LT((unsigned)r.completed_time, current_level.time_limit);
 
-    if (!proof.kills_all) return;
+    EXPECT_GE(r.most_in_one_tick, proof.claims.multi_kill) << "the script claims a multi-kill of " << proof.claims.multi_kill;
+    EXPECT_GE(r.longest_chain, proof.claims.chain) << "the script claims a chain of " << proof.claims.chain;
+    if (!proof.claims.kills_all) return;
     EXPECT_EQ(r.enemies_left, 0) << "the script claims \"# kills all\"";
     ASSERT_GE(r.kill_all_time, 0) << "no kill-all time was taken";
     EXPECT_LE((unsigned)r.kill_all_time, current_level.gold_time) << "the kill-all proof misses gold";

@@ -1,5 +1,6 @@
 // The asset catalogue: what load_game loads from the built tree, what a second
 // run and the censored game change, and what a broken installation shows.
+#include "level/map.h"
 #include "shell/assets.h"
 #include "shell/logic.h"
 #include "shell/round.h"
@@ -123,6 +124,7 @@ protected:
     void TearDown() override
     {
         destroy_game();
+        current_map.clear();  // the title level's background pictures, as the shutdown does
         alfont_exit();
         blood_censored = false;
         system_driver->message = saved_message;

@@ -110,17 +110,17 @@ void level_part_reader_class::door_line()
         {"spawn x: ", &door_struct::spawn_x, pixel_x_value},
         {"spawn y: ", &door_struct::spawn_y, pixel_y_value},
     };
-    // Door camera values are whole numbers kept as reals.
-    struct real_key_struct { const char* key; float door_struct::*field; };
+    // Door camera values are whole numbers kept as reals, within reach of the map.
+    struct real_key_struct { const char* key; float door_struct::*field; float (*value)(const char*); };
     static const real_key_struct real_keys[] = {
-        {"camera start x: ", &door_struct::camera_start_x},
-        {"camera start y: ", &door_struct::camera_start_y},
-        {"camera lock x: ", &door_struct::camera_lock_x},
-        {"camera lock y: ", &door_struct::camera_lock_y},
-        {"camera max x: ", &door_struct::camera_max_x},
-        {"camera max y: ", &door_struct::camera_max_y},
-        {"camera min x: ", &door_struct::camera_min_x},
-        {"camera min y: ", &door_struct::camera_min_y},
+        {"camera start x: ", &door_struct::camera_start_x, camera_x_value},
+        {"camera start y: ", &door_struct::camera_start_y, camera_y_value},
+        {"camera lock x: ", &door_struct::camera_lock_x, camera_x_value},
+        {"camera lock y: ", &door_struct::camera_lock_y, camera_y_value},
+        {"camera max x: ", &door_struct::camera_max_x, camera_x_value},
+        {"camera max y: ", &door_struct::camera_max_y, camera_y_value},
+        {"camera min x: ", &door_struct::camera_min_x, camera_x_value},
+        {"camera min y: ", &door_struct::camera_min_y, camera_y_value},
     };
     struct type_struct { const char* line; int type; };
     static const type_struct types[] = {
@@ -135,7 +135,7 @@ void level_part_reader_class::door_line()
     }
     for (const real_key_struct& k : real_keys) {
         if (starts_with(line, k.key)) {
-            d.*k.field = (float)int_value(line.c_str() + strlen(k.key));
+            d.*k.field = k.value(line.c_str() + strlen(k.key));
             return;
         }
     }

@@ -186,3 +186,21 @@ int pixel_y_value(const char* text)
     const int h = map_grid_height * tile_size;
     return kept_within(int_value(text), -h, 2 * h);
 }
+
+static float real_kept_within(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Camera positions, locks and limits in the same room as positions: the
+// camera's sums with the bear's position and the screen's size, and the
+// conversions of those sums to whole pixels, never leave int.
+float camera_x_value(const char* text) { return (float)pixel_x_value(text); }
+float camera_y_value(const char* text) { return (float)pixel_y_value(text); }
+float camera_real_x_value(const char* text)
+{
+    const float w = (float)(map_grid_width * tile_size);
+    return real_kept_within(real_value(text), -w, 2 * w);
+}
+float camera_real_y_value(const char* text)
+{
+    const float h = (float)(map_grid_height * tile_size);
+    return real_kept_within(real_value(text), -h, 2 * h);
+}

@@ -65,6 +65,15 @@ int cell_y_value(const char* text);
 // drawing code never meet a position whose sums overflow
 int pixel_x_value(const char* text);
 int pixel_y_value(const char* text);
+// returns a camera position, lock or limit read from a file as a whole number
+// (camera zones, doors), kept within the same room as pixel positions; -1
+// (unlocked, no limit) and -999 (keep the camera's value) read as they are
+float camera_x_value(const char* text);
+float camera_y_value(const char* text);
+// returns a camera limit read from a file as a real (a map's limits), kept
+// within the same room, fractions kept
+float camera_real_x_value(const char* text);
+float camera_real_y_value(const char* text);
 
 // called by the readers and the writer for a file they cannot open or make:
 // a box in buffer with the message and the file name in double quotes under

@@ -164,12 +164,12 @@ void block_reader_class::params_line()
             break;
         case 4: map.spawn_x = pixel_x_value(v); break;
         case 5: map.spawn_y = pixel_y_value(v); break;
-        case 6: map.camera_start_x = int_value(v); break;
-        case 7: map.camera_start_y = int_value(v); break;
-        case 8: map.camera_max_x = real_value(v); break;
-        case 9: map.camera_max_y = real_value(v); break;
-        case 10: map.camera_min_x = real_value(v); break;
-        case 11: map.camera_min_y = real_value(v); break;
+        case 6: map.camera_start_x = pixel_x_value(v); break;
+        case 7: map.camera_start_y = pixel_y_value(v); break;
+        case 8: map.camera_max_x = camera_real_x_value(v); break;
+        case 9: map.camera_max_y = camera_real_y_value(v); break;
+        case 10: map.camera_min_x = camera_real_x_value(v); break;
+        case 11: map.camera_min_y = camera_real_y_value(v); break;
         case 12: map.bg_color = bg_color_value(v); break;
         }
         return;
@@ -236,20 +236,20 @@ void block_reader_class::select_background(int id)
     selected = map.backgrounds.size() - 1;
 }
 
-// Camera zone values are whole numbers kept as reals.
+// Camera zone values are whole numbers kept as reals, within reach of the map.
 void block_reader_class::camera_line()
 {
     camera_struct& zone = map.cameras[selected];
-    struct key_struct { const char* key; float camera_struct::*field; };
+    struct key_struct { const char* key; float camera_struct::*field; float (*value)(const char*); };
     static const key_struct keys[] = {
-        {"x: ", &camera_struct::x}, {"y: ", &camera_struct::y},
-        {"lock x: ", &camera_struct::lock_x}, {"lock y: ", &camera_struct::lock_y},
-        {"max x: ", &camera_struct::max_x}, {"max y: ", &camera_struct::max_y},
-        {"min x: ", &camera_struct::min_x}, {"min y: ", &camera_struct::min_y},
+        {"x: ", &camera_struct::x, camera_x_value}, {"y: ", &camera_struct::y, camera_y_value},
+        {"lock x: ", &camera_struct::lock_x, camera_x_value}, {"lock y: ", &camera_struct::lock_y, camera_y_value},
+        {"max x: ", &camera_struct::max_x, camera_x_value}, {"max y: ", &camera_struct::max_y, camera_y_value},
+        {"min x: ", &camera_struct::min_x, camera_x_value}, {"min y: ", &camera_struct::min_y, camera_y_value},
     };
     for (const key_struct& k : keys) {
         if (starts_with(line, k.key)) {
-            zone.*k.field = (float)int_value(value_after(line, strlen(k.key)));
+            zone.*k.field = k.value(value_after(line, strlen(k.key)));
             return;
         }
     }

@@ -42,6 +42,16 @@ void draw_translucent(BITMAP* picture, int x, int y)
     if (picture && buffer) draw_trans_sprite(buffer, picture, x, y);
 }
 
+// The library's rotate_sprite, with the positions made fixed-point by
+// multiplying: its inline version shifts them, which is undefined for the
+// negative positions of a plate still sliding in from the left.
+void draw_rotated(BITMAP* picture, int x, int y, fixed angle)
+{
+    fixed half_w = picture->w * 0x8000, half_h = picture->h * 0x8000;
+    buffer->vtable->pivot_scaled_sprite_flip(buffer, picture, x * 0x10000 + half_w, y * 0x10000 + half_h,
+                                             half_w, half_h, angle, 0x10000, FALSE);
+}
+
 void draw_faded(BITMAP* picture, int x, int y, int alpha)
 {
     set_trans_blender(0, 0, 0, alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha));
@@ -219,7 +229,7 @@ void draw_clock(int x, int y, int time_left, int limit)
     }
     // A turn is 256 units, so the angle is taken modulo a turn before the
     // fixed-point conversion, which would overflow far past the limit.
-    if (clock_dial && buffer) rotate_sprite(buffer, clock_dial, x + 5, y + 5, itofix(angle & 255));
+    if (clock_dial && buffer) draw_rotated(clock_dial, x + 5, y + 5, itofix(angle & 255));
 }
 
 // Variants.

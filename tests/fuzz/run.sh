@@ -1,25 +1,40 @@
 #!/usr/bin/env bash
 # Builds the level-file fuzz targets with clang and runs each for a bounded
-# time under AddressSanitizer, starting from the seed levels in corpus/.
-# Usage: tests/fuzz/run.sh [seconds per target, default 20]
+# time under AddressSanitizer and UndefinedBehaviorSanitizer, starting from
+# the seed levels in corpus/ (and, for the played level, the shipped levels
+# of the build).
+# Usage: tests/fuzz/run.sh [seconds per reader target, default 20] [seconds of the played level, default 45]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-20}
+play_seconds=${2:-45}
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
       -DKELVORAN_FUZZ=ON -DKELVORAN_TESTS=OFF -DKELVORAN_BENCH=OFF > /dev/null
-cmake --build build-fuzz -j "$(nproc)" --target map_block_fuzz level_part_fuzz level_list_fuzz
+cmake --build build-fuzz -j "$(nproc)" --target map_block_fuzz level_part_fuzz level_list_fuzz level_play_fuzz
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp
-for name in map_block level_part level_list; do
-  work=build-fuzz/corpus/$name
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+# fuzz NAME SECONDS MAX_LEN: one target from its work corpus and its seeds.
+fuzz() {
+  local name=$1 time=$2 max_len=$3
+  local work=build-fuzz/corpus/$name
   mkdir -p "$work"
-  echo "fuzzing $name for ${seconds}s"
-  log=build-fuzz/$name.log
-  if ! (cd build-fuzz && "./tests/fuzz/${name}_fuzz" -max_total_time="$seconds" -max_len=8192 \
-        -timeout=10 -artifact_prefix="$name-" "corpus/$name" "../tests/fuzz/corpus/$name" > "$name.log" 2>&1); then
+  echo "fuzzing $name for ${time}s"
+  local log=build-fuzz/$name.log
+  if ! (cd build-fuzz && "./tests/fuzz/${name}_fuzz" -max_total_time="$time" -max_len="$max_len" \
+        -timeout=10 -dict=../tests/fuzz/level.dict -artifact_prefix="$name-" "corpus/$name" "../tests/fuzz/corpus/$name" > "$name.log" 2>&1); then
     cat "$log"
     echo "fuzz target $name failed; the input is in build-fuzz/$name-*" >&2
     exit 1
   fi
   tail -n 2 "$log"
+}
+
+for name in map_block level_part level_list; do
+  fuzz "$name" "$seconds" 8192
 done
+
+# The played level also starts from every level the build ships.
+mkdir -p build-fuzz/corpus/level_play
+cp "build-fuzz/levels and maps/"*.lv2 build-fuzz/corpus/level_play/
+fuzz level_play "$play_seconds" 131072

@@ -332,3 +332,26 @@ TEST_F(level_test, positions_far_outside_the_grid_are_kept_within_it)
 }
 
 }  // namespace
+
+namespace {
+
+// A door's camera values are kept within a grid's size of the grid too; the
+// markers -1 and -999 read as they stand.
+TEST_F(level_test, door_camera_values_are_kept_within_reach_of_the_grid)
+{
+    level_class& l = read("[door 1]\ncamera start x: 2147483647\ncamera start y: -2147483648\n"
+                          "camera lock x: -999\ncamera lock y: 99999\ncamera max x: -1\n"
+                          "camera max y: -7000\ncamera min x: 320\ncamera min y: 240\n");
+    ASSERT_EQ(l.doors.size(), 1u);
+    const door_struct& d = l.doors[0];
+    EXPECT_FLOAT_EQ(d.camera_start_x, 12800.0f);
+    EXPECT_FLOAT_EQ(d.camera_start_y, -4800.0f);
+    EXPECT_FLOAT_EQ(d.camera_lock_x, -999.0f);
+    EXPECT_FLOAT_EQ(d.camera_lock_y, 9600.0f);
+    EXPECT_FLOAT_EQ(d.camera_max_x, -1.0f);
+    EXPECT_FLOAT_EQ(d.camera_max_y, -4800.0f);
+    EXPECT_FLOAT_EQ(d.camera_min_x, 320.0f);
+    EXPECT_FLOAT_EQ(d.camera_min_y, 240.0f);
+}
+
+}  // namespace

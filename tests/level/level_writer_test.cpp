@@ -70,8 +70,8 @@ protected:
             d.spawn_y = 16 * k;
             d.camera_start_x = -999;
             d.camera_lock_y = 40;
-            d.camera_max_x = 1e6f;  // whole, but "%g" would write an exponent
-            d.camera_min_y = -2e9f;
+            d.camera_max_x = 12800.0f;  // the reader's ends: a grid's size around the grid
+            d.camera_min_y = -4800.0f;
         }
         l.add_enemy(1, red_bear_type, 100, 200, false);
         l.add_enemy(2, yellow_bear_type, -5, 7, false);
@@ -91,7 +91,7 @@ protected:
         m.camera_max_x = 0.123456789f;
         m.camera_max_y = -999;
         m.camera_min_x = 213.5f;
-        m.camera_min_y = 3.4e38f;
+        m.camera_min_y = 9600.0f;
         m.bg_color = makecol(0, 0, 255);
         for (int t = 0; t < 4; t++) m.tile_index.push_back({t * 7 + 1, "tile " + std::to_string(t) + ".bmp"});
         m.add_empty_ramp();

@@ -404,3 +404,34 @@ TEST_F(map_file_test, ramp_cells_and_spawn_point_are_kept_within_the_grid)
 }
 
 }  // namespace
+
+namespace {
+
+// Camera values are kept within a grid's size of the grid like positions, so
+// the camera's sums and their conversions to pixels stay within int; -1, -999
+// and fractions of the real limits read as they stand.
+TEST_F(map_file_test, camera_values_are_kept_within_reach_of_the_grid)
+{
+    map_class& m = read("[map 1]\n[params]\ncamera start x: 2147483647\ncamera start y: -2147483648\n"
+                        "camera max x: 3e38\ncamera max y: -1e30\ncamera min x: 7.9\ncamera min y: -999\n"
+                        "[camera 1]\nx: -2147483648\ny: 2147483647\nlock x: 12801\nlock y: -1\n"
+                        "max x: -999\nmax y: 9600\nmin x: -6400\nmin y: 4294967295\n");
+    EXPECT_EQ(m.camera_start_x, 12800);
+    EXPECT_EQ(m.camera_start_y, -4800);
+    EXPECT_FLOAT_EQ(m.camera_max_x, 12800.0f);
+    EXPECT_FLOAT_EQ(m.camera_max_y, -4800.0f);
+    EXPECT_FLOAT_EQ(m.camera_min_x, 7.9f);
+    EXPECT_FLOAT_EQ(m.camera_min_y, -999.0f);
+    ASSERT_EQ(m.cameras.size(), 1u);
+    const camera_struct& z = m.cameras[0];
+    EXPECT_FLOAT_EQ(z.x, -6400.0f);
+    EXPECT_FLOAT_EQ(z.y, 9600.0f);
+    EXPECT_FLOAT_EQ(z.lock_x, 12800.0f);
+    EXPECT_FLOAT_EQ(z.lock_y, -1.0f);
+    EXPECT_FLOAT_EQ(z.max_x, -999.0f);
+    EXPECT_FLOAT_EQ(z.max_y, 9600.0f);
+    EXPECT_FLOAT_EQ(z.min_x, -6400.0f);
+    EXPECT_FLOAT_EQ(z.min_y, -1.0f);  // 4294967295 wraps to -1, as before
+}
+
+}  // namespace

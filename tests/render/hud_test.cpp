@@ -185,6 +185,18 @@ TEST_F(HudTest, ClockHandAtChosenTimes)
     EXPECT_EQ(dial_angle(999999, 999999), 256);
 }
 
+// While the timer plate slides in from the left the clock stands at negative
+// positions; its hand is drawn there as anywhere else.
+TEST_F(HudTest, ClockHandLeftOfTheScreenEdge)
+{
+    draw_clock(-8, 100, 1000, 1000);
+    EXPECT_GT(hand_pixels(2, 110, up), 4);
+    EXPECT_EQ(hand_pixels(2, 110, down), 0);
+    clear_to(buffer, backdrop_colour);
+    draw_clock(-8, 100, 250, 1000);
+    EXPECT_GT(hand_pixels(2, 110, right), 4);
+}
+
 // A level without a time limit shows the same clock as one whose time has run out.
 TEST_F(HudTest, ClockWithoutATimeLimitIsDrawnRunOut)
 {

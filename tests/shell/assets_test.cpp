@@ -17,6 +17,7 @@
 
 #include "platform/i_keywait.h"
 #include "level/level_list.h"
+#include "level/map.h"
 #include "render/map_view.h"
 #include "shell/loop.h"
 #include "shell/notices.h"

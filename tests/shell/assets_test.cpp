@@ -1,6 +1,5 @@
 // The asset catalogue: what load_game loads from the built tree, what a second
 // run and the censored game change, and what a broken installation shows.
-#include "level/map.h"
 #include "shell/assets.h"
 #include "shell/logic.h"
 #include "shell/round.h"

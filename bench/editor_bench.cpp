@@ -3,6 +3,8 @@
 // that reach the screen; the whole-grid walk is timed alone for comparison.
 #include <benchmark/benchmark.h>
 
+#include "bench/recording_reporter.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -104,18 +106,6 @@ BENCHMARK(BM_debug_view_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_map_maker_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_code_overlay_culled)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_code_overlay_whole_grid)->Unit(benchmark::kMicrosecond);
-
-// Keeps each benchmark's time per iteration for the summary.
-class recording_reporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ns_per_iteration;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.iterations > 0) ns_per_iteration[r.benchmark_name()] = r.cpu_accumulated_time * 1e9 / r.iterations;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 int main(int argc, char** argv)
 {

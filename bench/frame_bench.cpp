@@ -3,6 +3,8 @@
 // and one logic tick of it as a share of the tick period.
 #include <benchmark/benchmark.h>
 
+#include "bench/recording_reporter.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -84,19 +86,6 @@ BENCHMARK(BM_composed_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_map_view_alone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_tick_in_play)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_tick_title_demo)->Unit(benchmark::kMicrosecond);
-
-// Keeps each benchmark's time per iteration for the summary.
-class recording_reporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ns_per_iteration;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.iterations > 0)
-                ns_per_iteration[r.benchmark_name()] = r.cpu_accumulated_time * 1e9 / r.iterations;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 int main(int argc, char** argv)
 {

@@ -2,6 +2,8 @@
 // every cell with a linear index search, against the map view's own drawing.
 #include <benchmark/benchmark.h>
 
+#include "bench/recording_reporter.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -90,19 +92,6 @@ BENCHMARK(BM_plain_walk_full_map)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_map_view_full_map)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_plain_walk_20x15_map)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_map_view_20x15_map)->Unit(benchmark::kMicrosecond);
-
-// Keeps each benchmark's time per iteration for the summary.
-class recording_reporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ns_per_iteration;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.iterations > 0)
-                ns_per_iteration[r.benchmark_name()] = r.cpu_accumulated_time * 1e9 / r.iterations;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 int main(int argc, char** argv)
 {

@@ -3,6 +3,8 @@
 // floating numbers) on the current map, all in view of the camera.
 #include <benchmark/benchmark.h>
 
+#include "bench/recording_reporter.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -96,19 +98,6 @@ static void BM_frame(benchmark::State& state)
 }
 BENCHMARK(BM_logic_tick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_frame)->Unit(benchmark::kMicrosecond);
-
-// Keeps each benchmark's time per iteration for the summary.
-class recording_reporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ns_per_iteration;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.iterations > 0)
-                ns_per_iteration[r.benchmark_name()] = r.cpu_accumulated_time * 1e9 / r.iterations;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 int main(int argc, char** argv)
 {

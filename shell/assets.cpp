@@ -10,6 +10,7 @@
 #include "render/map_view.h"
 #include "shell/notices.h"
 #include "shell/logic.h"
+#include "shell/menus.h"
 #include "shell/paths.h"
 #include "shell/round.h"
 #include "shell/sound.h"
@@ -83,10 +84,12 @@ static void release_catalogue_pictures()
 }
 
 // A quit while the level chooser is open leaves its list built: its
-// snapshots and the shared placeholder are released with it, each once.
+// snapshots, the shared placeholder and the chooser's banner are released
+// with it, each once.
 static void release_level_list()
 {
     if (!level_list.empty() || empty_level_img) destroy_level_list();
+    release_chooser_banner();
 }
 
 static void release_catalogue_sounds_and_font()

@@ -79,12 +79,6 @@ void rearm_confirm()
     if (!button_b) button_b_release = true;
 }
 
-void release_chooser_banner()
-{
-    if (choose_a_level) destroy_bitmap(choose_a_level);
-    choose_a_level = nullptr;
-}
-
 void open_the_chooser()
 {
     play_menu_select_sound();
@@ -135,6 +129,13 @@ void pause_confirm()
 }
 
 }  // namespace
+
+void release_chooser_banner()
+{
+    if (choose_a_level) destroy_bitmap(choose_a_level);
+    choose_a_level = nullptr;
+}
+
 
 void figure_out_title_screen_user_input()
 {

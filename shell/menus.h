@@ -22,6 +22,8 @@ extern bool hilight_fade_direction;  // true while the alpha rises
 extern float hilight_fade_rate;      // step factor of the pulse
 extern BITMAP* choose_a_level;       // the chooser's banner, held while the chooser is open
 
+// called when the chooser closes and by destroy_game; frees the chooser's banner
+void release_chooser_banner();
 // called by do_logic in the title and chooser states; the title menu
 void figure_out_title_screen_user_input();
 // called by do_logic in the chooser state; the level chooser

@@ -11,9 +11,8 @@ checker=$2
 dir=$(cd "$(dirname "$game")" && pwd)
 shot="$dir/screenshot.bmp"
 shots="$dir/play_through_shots"
-# 1 once the title menu and the pause menu are drawn: their pictures are
-# checked too.
-check_menus=0
+# 1: the title menu's and the pause menu's pictures are checked too.
+check_menus=1
 rm -rf "$shots"
 mkdir -p "$shots"
 
@@ -124,16 +123,6 @@ run() {
   [ $status -eq 0 ]
 }
 
-# A display of our own, numbered by Xvfb itself so parallel runs never clash.
-fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 15 display <"$fifo"
-rm -f "$fifo"
-if [ -z "${display:-}" ]; then echo "Xvfb did not start"; kill $xvfb 2>/dev/null; exit 1; fi
-export DISPLAY=":$display"
-run
-result=$?
-kill $xvfb 2>/dev/null
-wait $xvfb 2>/dev/null
-exit $result
+. "$(dirname "$0")/own_display.sh"
+run_on_own_display run
+exit $?

@@ -71,16 +71,6 @@ run() {
 
 no_display || { echo "a start without a display did not fail"; exit 1; }
 
-# A display of our own, numbered by Xvfb itself so parallel runs never clash.
-fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 15 display <"$fifo"
-rm -f "$fifo"
-if [ -z "${display:-}" ]; then echo "Xvfb did not start"; kill $xvfb 2>/dev/null; exit 1; fi
-export DISPLAY=":$display"
-run
-result=$?
-kill $xvfb 2>/dev/null
-wait $xvfb 2>/dev/null
-exit $result
+. "$(dirname "$0")/own_display.sh"
+run_on_own_display run
+exit $?

@@ -124,7 +124,7 @@ protected:
     void TearDown() override
     {
         destroy_game();
-        current_map.clear();  // the title map's background pictures, as shutdown_game releases them
+        current_map.clear();  // the title level's background pictures, as the shutdown does
         alfont_exit();
         blood_censored = false;
         system_driver->message = saved_message;

@@ -356,3 +356,17 @@ TEST(CharPtr, GivesACopyTheCallerFrees)
 }
 
 }  // namespace
+
+namespace {
+
+// A quit from the open chooser releases its banner with the level list.
+TEST_F(MenusTest, ShutdownFromTheChooserReleasesItsBanner)
+{
+    open_chooser();
+    ASSERT_NE(choose_a_level, nullptr);
+    destroy_game();
+    EXPECT_EQ(choose_a_level, nullptr);
+    EXPECT_TRUE(level_list.empty());
+}
+
+}  // namespace

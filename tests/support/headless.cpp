@@ -4,13 +4,11 @@
 #include <cstdlib>
 
 #include "platform/i_keywait.h"
+#include "platform/i_nullscreen.h"
 #include "platform/i_system.h"
 #include "shell/loop.h"
 #include "shell/paths.h"
 
-// SCREEN_W and SCREEN_H read the driver's size; a driver record with only a
-// size gives the tests a 320x240 screen without a graphics mode.
-static GFX_DRIVER fake_driver;
 static std::string exe_in_build_dir;
 
 static int answer_escape() { return KEY_ESC << 8; }
@@ -21,12 +19,7 @@ void headless_start(int depth)
 {
     start_allegro(SYSTEM_NONE);
     set_color_depth(depth);
-    fake_driver = GFX_DRIVER();
-    fake_driver.w = 320;
-    fake_driver.h = 240;
-    gfx_driver = &fake_driver;
-    screen = create_bitmap(320, 240);
-    clear_to_color(screen, 0);
+    null_screen_start(320, 240);  // the tests' 320x240 screen, without a display
     buffer = create_bitmap(320, 240);
     page_flipping_on = false;
     set_key_wait_answer(answer_escape);
@@ -38,9 +31,7 @@ void headless_stop()
 {
     if (buffer && buffer != screen) destroy_bitmap(buffer);
     buffer = nullptr;
-    if (screen) destroy_bitmap(screen);
-    screen = nullptr;
-    gfx_driver = nullptr;
+    null_screen_stop();
     set_key_wait_answer(nullptr);
     allegro_exit();
 }

@@ -19,6 +19,7 @@
 
 #include "level/map.h"
 #include "platform/i_keywait.h"
+#include "platform/i_nullscreen.h"
 #include "render/map_view.h"
 #include "tools/levels/level_tool_runs.h"
 
@@ -46,11 +47,13 @@ int main(int argc, char** argv)
     if (install_allegro(SYSTEM_NONE, &errno, nullptr) != 0) return 1;
     set_color_depth(32);  // map colours stay exact
     set_color_conversion(COLORCONV_TOTAL);
+    null_screen_start(320, 240);  // the drawing code places backgrounds by the screen's size
     set_key_wait_answer(answer_at_once);
     int result = is_build ? build_level_folder(args[1], args[2])
                           : reverse_level_file(args[1], args[2], args[3], args.size() == 5 ? args[4] : "");
     destroy_map_graphics();
     current_map.clear();
+    null_screen_stop();
     allegro_exit();
     return result;
 }

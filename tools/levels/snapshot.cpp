@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "level/map.h"
+#include "render/backgrounds.h"
 #include "render/map_view.h"
 #include "shell/loop.h"
+#include "world/camera.h"
 #include "world/player.h"
 
 static int clamp_view(int v, int map_pixels, int view)
@@ -33,6 +35,13 @@ BITMAP* draw_start_view()
     BITMAP* kept = buffer;
     buffer = view;  // the map view draws into the frame's buffer
     clear_to_color(buffer, current_map.bg_color);
+    // The backgrounds follow the published camera position, as in play.
+    float kept_x = camera_x, kept_y = camera_y;
+    camera_x = (float)x;
+    camera_y = (float)y;
+    draw_map_backgrounds();
+    camera_x = kept_x;
+    camera_y = kept_y;
     draw_map_layer(1, x, y);
     draw_map_layer(2, x, y);
     draw_map_layer(3, x, y);

@@ -81,8 +81,10 @@ play() {
   sleep 1.6
   wait_for countdown 6 level @ "$dir" || return 1
   sleep 3.5
+  # Held long enough to scroll well, short enough that the scene has not
+  # moved a whole screen (the check compares the two shots' overlap).
   xdotool keydown Right
-  sleep 3
+  sleep 1.5
   take moved || { xdotool keyup Right; return 1; }
   xdotool keyup Right
   check moved level "$shots/moved.bmp" "$dir" || return 1

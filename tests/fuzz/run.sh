@@ -27,7 +27,7 @@ fuzz() {
     echo "fuzz target $name failed; the input is in build-fuzz/$name-*" >&2
     exit 1
   fi
-  tail -n 2 "$log"
+  grep -E '^Done [0-9]+ runs' "$log" | tail -n 1 || true
 }
 
 for name in map_block level_part level_list; do

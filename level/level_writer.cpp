@@ -200,7 +200,7 @@ std::string real_text(float v)
 
 void write_level_part(FILE* out, const level_class& level)
 {
-    line(out, "//.lv2 file for Kelvoran by Ulvesk");
+    line(out, "//.lv2 file for Kelvoran by the Kelvoran developers");
     line(out, std::string("// ") + level_file_web_address);
     line(out, std::string("// questions? comments? ") + level_file_email_address);
     line(out, "");

@@ -230,7 +230,7 @@ TEST_F(level_writer_test, layout_of_small_cases)
     EXPECT_NE(text.find("[layer1]\n5 0 0 0 0 0 0 0 0 0 \n0 0 0 0 0 0 0 0 0 0 \n0 \n\n[layer2]"),
               std::string::npos);
     EXPECT_NE(text.find("camera max x: -1\n"), std::string::npos);
-    EXPECT_NE(text.find("//.lv2 file for Kelvoran by Ulvesk\n"), std::string::npos);
+    EXPECT_NE(text.find("//.lv2 file for Kelvoran by the Kelvoran developers\n"), std::string::npos);
     EXPECT_EQ(text.find("[tile_index]"), std::string::npos);  // an empty index is left out
 }
 
@@ -284,7 +284,7 @@ TEST_F(level_writer_test, whole_file_layout)
     }
     level_to_start = "small.lv2";
     ASSERT_EQ(save_lv2_file("levels and maps/small.lv2"), 0);
-    const std::string expected = std::string("//.lv2 file for Kelvoran by Ulvesk\n") +
+    const std::string expected = std::string("//.lv2 file for Kelvoran by the Kelvoran developers\n") +
         "// " + level_file_web_address + "\n" +
         "// questions? comments? " + level_file_email_address + "\n" + R"(
 [params]

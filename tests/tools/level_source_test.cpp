@@ -44,7 +44,7 @@ const char* tiny_source =
     "######\n";                                   // 16
 
 const char* tiny_level_file =
-    "//.lv2 file for Kelvoran by Ulvesk\n"
+    "//.lv2 file for Kelvoran by the Kelvoran developers\n"
     "// https://kelvoran.example.org\n"
     "// questions? comments? levels@kelvoran.example.org\n"
     "\n"

@@ -203,7 +203,11 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
         {"a map with no player start", changed("player start: 0 10\n", ""),
          "bad.level:6:1: map 1 has no \"player start:\""},
         {"a start inside a wall", changed("player start: 0 10", "player start: 0 20"),
-         "bad.level:8:1: the bear would start inside a wall or outside map 1"},
+         "bad.level:8:15: the bear would start inside a wall or outside map 1"},
+        {"a start near the end of int", changed("player start: 0 10", "player start: 2147483640 2147483640"),
+         "bad.level:8:15: the bear would start inside a wall or outside map 1"},
+        {"a door's spawn near the end of int", changed("time limit: 6000", "door 1: map 1, spawn  2147483640 2147483640"),
+         "bad.level:4:23: door 1 would put the bear inside a wall or outside map 1"},
         {"a playable level with no exit", changed(".h..E.\n.r/.E.", ".h....\n.r/..."),
          "bad.level:1:1: no map has an exit cell; a playable level needs one"},
         {"the title level with an exit", tiny_source,
@@ -217,7 +221,11 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
         {"an unknown legend part", changed("\n[map 1]", "[legend]\nQ: sticky\n[map 1]"),
          "bad.level:6:4: unknown legend part \"sticky\""},
         {"an enemy off the map", changed("time limit: 6000", "enemy: map 1, red bear, 200 10"),
-         "bad.level:4:1: the red bear would start outside map 1"},
+         "bad.level:4:25: the red bear would start outside map 1"},
+        {"an enemy near the end of int", changed("time limit: 6000", "enemy: map 1, red bear, 2147483640 2147483640"),
+         "bad.level:4:25: the red bear would start outside map 1"},
+        {"a power-up near the end of int", changed("time limit: 6000", "power-up: map 1, heart, 0 2147483647"),
+         "bad.level:4:25: the heart would start outside map 1"},
         {"an enemy on a map the level lacks", changed("time limit: 6000", "enemy: map 3, red bear, 20 10"),
          "bad.level:4:1: the level has no map 3"},
         {"maps out of order", changed("[map 1]", "[map 2]"),
@@ -303,7 +311,7 @@ TEST_F(LevelSource, DoorsLandTheBearOutsideWallsOfTheMapTheyLeadTo)
     EXPECT_EQ(fault_of(two_maps), "");
     std::string into_wall = two_maps;
     into_wall.replace(into_wall.find("spawn 0 10"), 10, "spawn 0 20");
-    EXPECT_EQ(fault_of(into_wall), "bad.level:4:1: door 1 would put the bear inside a wall or outside map 2");
+    EXPECT_EQ(fault_of(into_wall), "bad.level:4:22: door 1 would put the bear inside a wall or outside map 2");
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ struct source_placement_struct {
     int map_number = 1;
     int kind = no_placement;
     int x = 0, y = 0;  // left and top edge in pixels
-    source_place_struct place;
+    source_place_struct place;           // its line
+    source_place_struct position_place;  // its "X Y"
 };
 
 // One column band of a map's grid, as it stands in the file.
@@ -84,7 +85,7 @@ struct source_map_struct {
     uint32_t time_limit = 99999;
     bool has_player_start = false;
     int spawn_x = 48, spawn_y = 48;
-    source_place_struct start_place;  // its "player start:" line
+    source_place_struct start_place;  // the "X Y" of its "player start:" line
     int camera_start_x = 0, camera_start_y = 0;
     float camera_max_x = -1, camera_max_y = -1, camera_min_x = -1, camera_min_y = -1;
     int bg_red = 0, bg_green = 0, bg_blue = 0;
@@ -112,7 +113,8 @@ struct source_level_struct {
     source_place_struct levelshot_place;  // its "levelshot:" line
     uint32_t time_limit = 999999, gold_time = 999999, silver_time = 999999, bronze_time = 999999;
     std::vector<door_struct> doors;
-    std::vector<source_place_struct> door_places;
+    std::vector<source_place_struct> door_places;        // each door's line,
+    std::vector<source_place_struct> door_spawn_places;  // its "spawn X Y" numbers (the line when none)
     std::vector<source_placement_struct> placements;  // enemies and power-ups by position, in file order
     std::vector<legend_entry_struct> legend;          // the level's own legend entries
     std::vector<source_map_struct> maps;              // maps 1, 2, ... in order

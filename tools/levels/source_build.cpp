@@ -48,7 +48,9 @@ bool placement_on_map(int kind, int x, int y, const map_class& m)
 {
     int w = 15, h = 15;  // a power-up's picture is about one cell
     if (is_enemy_placement(kind)) enemy_box(kind, w, h);
-    return x >= 0 && y >= 0 && x + w < m.width * tile_size && y + h < m.height * tile_size;
+    // in 64 bits: a position near the end of int would wrap round to a small sum
+    return x >= 0 && y >= 0 && (long long)x + w < (long long)m.width * tile_size &&
+           (long long)y + h < (long long)m.height * tile_size;
 }
 
 class level_builder_class {
@@ -248,16 +250,18 @@ bool level_builder_class::placements()
     level_class& l = built.level;
     struct item_struct {
         int map, kind, x, y;
-        source_place_struct place;
+        source_place_struct place, position_place;
     };
     std::vector<item_struct> items;
-    for (const source_placement_struct& p : source.placements) items.push_back({p.map_number, p.kind, p.x, p.y, p.place});
+    for (const source_placement_struct& p : source.placements)
+        items.push_back({p.map_number, p.kind, p.x, p.y, p.place, p.position_place});
     for (const source_map_struct& sm : source.maps)
         for (int r = 0; r < sm.height(); r++)
             for (int c = 0; c < sm.width(); c++) {
                 int kind = legend.find(sm.rows[r][c])->meaning.placement;
                 if (kind == no_placement) continue;
-                item_struct it{sm.number, kind, 0, 0, sm.cell_place(source.file, c, r)};
+                source_place_struct cell = sm.cell_place(source.file, c, r);
+                item_struct it{sm.number, kind, 0, 0, cell, cell};
                 placement_position(kind, c, r, it.x, it.y);
                 items.push_back(it);
             }
@@ -265,7 +269,7 @@ bool level_builder_class::placements()
         if (it.map < 1 || it.map > l.number_of_maps)
             return fail(it.place, "the level has no map " + std::to_string(it.map));
         if (!placement_on_map(it.kind, it.x, it.y, *built.maps[it.map - 1]))
-            return fail(it.place, std::string("the ") + placement_name(it.kind) + " would start outside map " +
+            return fail(it.position_place, std::string("the ") + placement_name(it.kind) + " would start outside map " +
                                       std::to_string(it.map));
         if (is_enemy_placement(it.kind))
             l.add_enemy(it.map, placement_type(it.kind), it.x, it.y, false);
@@ -284,8 +288,8 @@ bool level_builder_class::doors()
         else targets = door_maps[k];
         for (int t : targets)
             if (!player_box_is_free(*built.maps[t - 1], d.spawn_x, d.spawn_y))
-                return fail(source.door_places[k], "door " + std::to_string(d.id) +
-                                                       " would put the bear inside a wall or outside map " +
+                return fail(source.door_spawn_places[k], "door " + std::to_string(d.id) +
+                                                             " would put the bear inside a wall or outside map " +
                                                        std::to_string(t));
     }
     return true;
@@ -350,10 +354,12 @@ bool player_box_is_free(const map_class& map, int x, int y)
 {
     character_class bear;
     bear.init();
-    int right = x + bear.width, bottom = y + bear.height;
-    if (x < 0 || y < 0 || right >= map.width * tile_size || bottom >= map.height * tile_size) return false;
-    for (int c = x / tile_size; c <= right / tile_size; c++)
-        for (int r = y / tile_size; r <= bottom / tile_size; r++)
+    // in 64 bits: a position near the end of int would wrap round to a small sum
+    long long right = (long long)x + bear.width, bottom = (long long)y + bear.height;
+    if (x < 0 || y < 0 || right >= (long long)map.width * tile_size || bottom >= (long long)map.height * tile_size)
+        return false;
+    for (int c = x / tile_size; c <= (int)(right / tile_size); c++)
+        for (int r = y / tile_size; r <= (int)(bottom / tile_size); r++)
             if (blocks_the_bear(map.tiles[c][r].boundry)) return false;
     return true;
 }

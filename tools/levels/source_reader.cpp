@@ -30,6 +30,13 @@ bool split_setting(const std::string& line, setting_struct& s)
     return !s.key.empty();
 }
 
+// returns the column of the first word of text, whose first character stands at column
+int first_word_column(const std::string& text, int column)
+{
+    std::vector<line_part_struct> w = split_words(text, column);
+    return w.empty() ? column : w[0].column;
+}
+
 // "word N" keys: true and N when key is word, a blank and a whole number.
 bool numbered_key(const std::string& key, const std::string& word, int& n)
 {
@@ -323,6 +330,7 @@ bool source_reader_class::door_setting(int n, const setting_struct& s)
         if (d.id == n) return fail(1, "door " + std::to_string(n) + " is given twice");
     door_struct d;
     d.id = n;
+    source_place_struct spawn_place = here(1);
     bool has_map = false;
     static const char* types[] = {"", "normal", "locked", "unlocked", "secret", "closed"};
     for (const line_part_struct& p : split_parts(s.value, s.value_column)) {
@@ -339,6 +347,7 @@ bool source_reader_class::door_setting(int n, const setting_struct& s)
             has_map = true;
         } else if (begins_with(p.text, "spawn ")) {
             if (!int_pair(p.text.substr(6), p.column + 6, d.spawn_x, d.spawn_y)) return false;
+            spawn_place = here(first_word_column(p.text.substr(6), p.column + 6));
         } else if (begins_with(p.text, "camera ")) {
             std::vector<line_part_struct> w = split_words(p.text, p.column);
             float* pairs[4][2] = {{&d.camera_start_x, &d.camera_start_y}, {&d.camera_lock_x, &d.camera_lock_y},
@@ -360,6 +369,7 @@ bool source_reader_class::door_setting(int n, const setting_struct& s)
     if (!has_map) return fail(s.value_column, "a door says which map it leads to: \"map N\" (0: the same map)");
     level.doors.push_back(d);
     level.door_places.push_back(here(1));
+    level.door_spawn_places.push_back(spawn_place);
     return true;
 }
 
@@ -380,6 +390,7 @@ bool source_reader_class::placement_setting(bool enemy, const setting_struct& s)
             has_map = true;
         } else if (!part.text.empty() && (part.text[0] == '-' || (part.text[0] >= '0' && part.text[0] <= '9'))) {
             if (!int_pair(part.text, part.column, p.x, p.y)) return false;
+            p.position_place = here(part.column);
             has_position = true;
         } else {
             return fail(part.column, std::string("unknown ") + (enemy ? "enemy" : "power-up") + " part \"" +
@@ -407,7 +418,7 @@ bool source_reader_class::map_setting(const std::string& text)
     if (s.key == "time limit") return count(s.value, s.value_column, m.time_limit) && once(s.key);
     if (s.key == "player start") {
         m.has_player_start = true;
-        m.start_place = here(1);
+        m.start_place = here(s.value_column);
         return int_pair(s.value, s.value_column, m.spawn_x, m.spawn_y) && once(s.key);
     }
     if (s.key == "camera start")

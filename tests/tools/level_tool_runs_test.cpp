@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,11 @@ protected:
         headless_stop();
     }
     void put(const std::string& name, const std::string& text) { std::ofstream(sources + "/" + name) << text; }
+    static std::string text_of(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     int files_under(const std::string& folder)
     {
         int n = 0;
@@ -80,6 +86,52 @@ TEST_F(LevelToolRuns, TwoLevelsNamingOneSnapshotAreRefused)
     put("b_same_shot.level", good_source);
     EXPECT_EQ(build_level_folder(sources, game->root), 1);
     EXPECT_EQ(files_under("levels and maps"), 0);
+}
+
+// What reverse refuses, each a level maker's slip: nothing is written and
+// the run says why.
+TEST_F(LevelToolRuns, ReverseRefusesInputsThatAreNoLevelFileAndAnOutputThatIsTheInput)
+{
+    ASSERT_EQ(build_level_folder(sources, game->root), 0);
+    const std::string level_file = game->root + "/levels and maps/a_good.lv2";
+    const std::string built = text_of(level_file);
+    std::string noise;  // bytes of every value, NUL included
+    for (unsigned v = 7; noise.size() < 3000; v = v * 1103515245u + 12345u) noise += (char)(v >> 16);
+    struct reverse_case_struct {
+        const char* what;
+        std::string input;  // the input file's bytes, or "" with from naming an existing file
+        std::string from;   // the input path when input is not written
+        std::string out;
+        std::string message;
+    } cases[] = {
+        {"an empty file", "", "", sources + "/new.level", "is not a level file: it has no map"},
+        {"random bytes", noise, "", sources + "/new.level", "is not a level file: it has no map"},
+        {"a level source given by mistake", good_source, "", sources + "/new.level",
+         "is not a level file: it has no map"},
+        {"the level file itself", "", level_file, level_file,
+         level_file + ": is the level file itself; the new source goes to another file"},
+        {"the level file itself by another path", "", level_file, game->root + "/levels and maps/../levels and maps/a_good.lv2",
+         game->root + "/levels and maps/../levels and maps/a_good.lv2: is the level file itself; the new source goes to another file"},
+    };
+    for (const reverse_case_struct& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string from = c.from;
+        if (from.empty()) {
+            from = sources + "/input.lv2";
+            std::ofstream(from, std::ios::binary) << c.input;
+        }
+        testing::internal::CaptureStderr();
+        int result = reverse_level_file(sources, from, c.out, "");
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, 1);
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+        if (c.from.empty()) EXPECT_FALSE(fs::exists(c.out));
+        EXPECT_FALSE(fs::exists(c.out + ".part"));
+        EXPECT_EQ(text_of(level_file), built);
+    }
+    // The level file itself gives its source.
+    EXPECT_EQ(reverse_level_file(sources, level_file, sources + "/new.level", ""), 0);
+    EXPECT_TRUE(fs::exists(sources + "/new.level"));
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ bool read_level_file(const std::string& path, level_class& level, std::vector<st
     level = level_class();
     read_level_part(level, file);
     maps.clear();
+    if (level.number_of_maps < 1) {  // an empty file, other bytes, a level source named by mistake
+        error = "\"" + path + "\" is not a level file: it has no map";
+        return false;
+    }
     for (int k = 1; k <= level.number_of_maps; k++) {
         maps.push_back(std::make_unique<map_class>());
         if (!file.open_full_path(path.c_str()) || !read_map_block(*maps.back(), file, k)) {

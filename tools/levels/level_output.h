@@ -27,7 +27,7 @@ bool write_level_file(const built_level_struct& built, const std::string& name, 
 
 // called by the tool and the tests; reads a level file (a path as it stands)
 // into level and one map per map block; returns false with the reason when
-// the file cannot be read or lacks a block
+// the file cannot be read, has no map (not a level file) or lacks a block
 bool read_level_file(const std::string& path, level_class& level, std::vector<std::unique_ptr<map_class>>& maps,
                      std::string& error);
 

@@ -170,6 +170,11 @@ int build_level_folder(const std::string& folder, const std::string& build_folde
 int reverse_level_file(const std::string& folder, const std::string& level_file, const std::string& out,
                        const std::string& earlier)
 {
+    std::error_code ec;
+    if (fs::equivalent(level_file, out, ec)) {
+        std::fprintf(stderr, "%s: is the level file itself; the new source goes to another file\n", out.c_str());
+        return 1;
+    }
     legend_class shared;
     if (!read_shared_legend(folder, shared)) return 1;
     std::vector<legend_entry_struct> base;

@@ -193,10 +193,26 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
     const bad_source_struct cases[] = {
         {"unknown character", changed(".h..E.", ".h..x."), "bad.level:14:5: unknown character 'x': no legend gives it"},
         {"blank in a row", changed(".h..E.", ".h. E."), "bad.level:14:4: unknown character ' ': no legend gives it"},
+        {"a NUL byte in a row", changed(".h..E.", std::string(".h\0.E.", 6)),
+         "bad.level:14:3: unknown character U+0000: no legend gives it"},
+        {"a UTF-8 character in a row", changed(".h..E.", ".h\xC3\xA9" ".E."),
+         "bad.level:14:3: unknown character '\xC3\xA9' (U+00E9): no legend gives it"},
+        {"a UTF-8 character after another", changed(".h..E.", "\xE2\x82\xAC" "h\xC3\xA9" ".E."),
+         "bad.level:14:1: unknown character '\xE2\x82\xAC' (U+20AC): no legend gives it"},
+        {"a byte that begins no character", changed(".r/.E.", ".r/.E\xFF"),
+         "bad.level:15:6: unknown character byte 0xFF: no legend gives it"},
         {"rows of unequal length", changed(".h..E.", ".h..E"),
          "bad.level:14:6: row is 5 characters long, the rows above are 6"},
         {"door to a map the level lacks", changed("time limit: 6000\n", "door 1: map 2, spawn 0 10\n"),
-         "bad.level:4:1: door 1 leads to map 2, which the level does not have"},
+         "bad.level:4:13: door 1 leads to map 2, which the level does not have"},
+        {"an indented door to a map the level lacks", changed("time limit: 6000\n", "  door 1: map  9, spawn 0 10\n"),
+         "bad.level:4:16: door 1 leads to map 9, which the level does not have"},
+        {"an indented door numbered 0", changed("time limit: 6000", "  door 0: map 1, spawn 0 10"),
+         "bad.level:4:8: door numbers run from 1 to 999"},
+        {"an indented camera zone out of range", changed("bg color: 1 2 3", "\tcamera zone 100000: x 5"),
+         "bad.level:9:14: camera zone numbers run from 0 to 99999"},
+        {"an indented ramp numbered below 0", changed("bg color: 1 2 3", "   ramp -1: bottom 1 1, top 2 2"),
+         "bad.level:9:9: ramp numbers are 0 or more"},
         {"ramp cells that are not one slope", changed("......\n.h..E.\n.r/.E.", "......\n.h//E.\n.r//E."),
          "bad.level:14:3: these ramp cells are not a straight slope: every row of a ramp has the same number "
          "of cells, each row beginning where the row below it ends"},
@@ -220,6 +236,8 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
          "bad.level:6:1: 'Q' means the same as 'H' (test.legend:4)"},
         {"an unknown legend part", changed("\n[map 1]", "[legend]\nQ: sticky\n[map 1]"),
          "bad.level:6:4: unknown legend part \"sticky\""},
+        {"a UTF-8 file name before a bad legend part", changed("\n[map 1]", "[legend]\nQ: layer1 caf\xC3\xA9.bmp, sticky\n[map 1]"),
+         "bad.level:6:21: unknown legend part \"sticky\""},
         {"an enemy off the map", changed("time limit: 6000", "enemy: map 1, red bear, 200 10"),
          "bad.level:4:25: the red bear would start outside map 1"},
         {"an enemy near the end of int", changed("time limit: 6000", "enemy: map 1, red bear, 2147483640 2147483640"),
@@ -230,6 +248,20 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
          "bad.level:4:1: the level has no map 3"},
         {"maps out of order", changed("[map 1]", "[map 2]"),
          "bad.level:6:6: maps are numbered 1, 2, 3, ... in order: this one should be map 1"},
+        {"no [grid] line", changed("[grid]\n", ""), "bad.level:12:1: the [grid] line before this grid row is missing"},
+        {"no [map 1] line", changed("[map 1]\n", ""),
+         "bad.level:6:1: \"title\" is given twice, or the [map 1] line before it is missing"},
+        {"no [map 1] line before a map without a title", changed("[map 1]\ntitle: Room\n", ""),
+         "bad.level:6:1: \"player start\" is a map's setting: the [map 1] line before it is missing"},
+        {"no [map 1] line after [legend]", changed("\n[map 1]\n", "[legend]\nQ: code 77\n"),
+         "bad.level:7:1: \"title\" is a map's setting: the [map 1] line before it is missing"},
+        {"no [map 1] and [grid] lines", changed("[map 1]\ntitle: Room\nplayer start: 0 10\nbg color: 1 2 3\n"
+                                               "background 1: hill.bmp, loop x, offset 0 4\n\n[grid]\n", ""),
+         "bad.level:6:1: the [map 1] and [grid] lines before this grid row are missing"},
+        {"no [map 2] line", std::string(tiny_source) + "\ntitle: Hall\nplayer start: 0 10\n[grid]\n..\n",
+         "bad.level:18:1: \"title\" is given twice, or the [map 2] line before it is missing"},
+        {"a NUL byte in a setting's name", changed("bg color: 1 2 3", std::string("bg\0color: 1 2 3", 15)),
+         "bad.level:9:1: unknown map setting \"bg\\x00color\""},
         {"an unknown setting", changed("bg color: 1 2 3", "colour: 1 2 3"), "bad.level:9:1: unknown map setting \"colour\""},
         {"a setting given twice", changed("title: Room\n", "title: Room\ntitle: Hall\n"),
          "bad.level:8:1: \"title\" is given twice"},
@@ -245,6 +277,21 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
          "bad.level:1:1: a level source begins with a [level] section"},
         {"a map without a grid", changed("\n[grid]\n......\n.h..E.\n.r/.E.\n######\n", ""), "bad.level:6:1: map 1 has no [grid]"},
     };
+    // Slips the reader takes as they were meant: they build.
+    const bad_source_struct fine[] = {
+        {"a UTF-8 byte-order mark", std::string("\xEF\xBB\xBF") + tiny_source, ""},
+        {"indented comments", changed("title: Room\n", "  // the room: small\ntitle: Room\n\t// and low\n"), ""},
+        {"an indented comment in [legend]", changed("\n[map 1]", "[legend]\n  // own cells\nQ: code 77\n[map 1]"), ""},
+    };
+    for (const bad_source_struct& c : fine) EXPECT_EQ(fault_of(c.text, c.title_level), c.fault) << c.what;
+    // The shared legend reads the same way.
+    legend_class marked;
+    source_error_struct error;
+    EXPECT_TRUE(read_legend_file("\xEF\xBB\xBF// marked\n  // indented\n.: empty\n", "marked.legend", marked, error))
+        << error.text();
+    legend_class other;
+    EXPECT_FALSE(read_legend_file(".: empty\nQ: layer1 caf\xC3\xA9.bmp, sticky\n", "other.legend", other, error));
+    EXPECT_EQ(error.text(), "other.legend:2:21: unknown legend part \"sticky\"");
     for (const bad_source_struct& c : cases) EXPECT_EQ(fault_of(c.text, c.title_level), c.fault) << c.what;
     // Cases whose grid uses a character of the level's own legend.
     struct own_case_struct {
@@ -294,11 +341,11 @@ TEST_F(LevelSource, PicturesTheLevelNamesMustExistInTheGameFolder)
     build_options_struct options;
     options.game_folder = folder.root;
     EXPECT_FALSE(build_level(source, shared, options, built, error));
-    EXPECT_EQ(error.text(), "test.legend:5:1: there is no tile picture images/tiles/ramp.bmp");
+    EXPECT_EQ(error.text(), "test.legend:5:1: there is no tile picture " + folder.root + "/images/tiles/ramp.bmp");
     folder.picture("images/tiles/ramp.bmp", 16, 16);
     std::remove((folder.root + "/images/backgrounds/hill.bmp").c_str());
     EXPECT_FALSE(build_level(source, shared, options, built, error));
-    EXPECT_EQ(error.text(), "tiny.level:10:1: there is no background picture images/backgrounds/hill.bmp");
+    EXPECT_EQ(error.text(), "tiny.level:10:1: there is no background picture " + folder.root + "/images/backgrounds/hill.bmp");
     folder.picture("images/backgrounds/hill.bmp", 32, 16);
     EXPECT_TRUE(build_level(source, shared, options, built, error)) << error.text();
 }

@@ -200,7 +200,7 @@ bool read_legend_file(const std::string& text, const std::string& file, legend_c
                       source_error_struct& error)
 {
     int number = 0;
-    size_t start = 0;
+    size_t start = begins_with(text, "\xEF\xBB\xBF") ? 3 : 0;  // a UTF-8 byte-order mark
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
@@ -208,10 +208,14 @@ bool read_legend_file(const std::string& text, const std::string& file, legend_c
         if (!line.empty() && line.back() == '\r') line.pop_back();
         start = end + 1;
         number++;
-        if (trim(line).empty() || begins_with(line, "//")) continue;
+        if (trim(line).empty() || begins_with(trim(line), "//")) continue;
         source_place_struct place{file, number, 0};
         legend_entry_struct entry;
-        if (!read_legend_line(line, place, entry, error) || !legend.add(entry, error)) return false;
+        if (!read_legend_line(line, place, entry, error)) {
+            error.place.column = character_column(line, error.place.column - 1);
+            return false;
+        }
+        if (!legend.add(entry, error)) return false;
     }
     return true;
 }

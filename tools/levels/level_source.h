@@ -115,6 +115,7 @@ struct source_level_struct {
     std::vector<door_struct> doors;
     std::vector<source_place_struct> door_places;        // each door's line,
     std::vector<source_place_struct> door_spawn_places;  // its "spawn X Y" numbers (the line when none)
+    std::vector<source_place_struct> door_map_places;    // the N of its "map N"
     std::vector<source_placement_struct> placements;  // enemies and power-ups by position, in file order
     std::vector<legend_entry_struct> legend;          // the level's own legend entries
     std::vector<source_map_struct> maps;              // maps 1, 2, ... in order

@@ -6,6 +6,7 @@
 
 #include "level/tiles.h"
 #include "tools/levels/grid_ramps.h"
+#include "tools/levels/source_words.h"
 #include "world/enemy.h"
 #include "world/player.h"
 
@@ -107,14 +108,14 @@ bool level_builder_class::check_pictures()
     for (const legend_entry_struct& e : legend.entries())
         for (int k = 0; k < 3; k++) {
             const std::string& name = e.meaning.tiles[k];
-            if (!name.empty() && !file_exists(options.game_folder + "/images/tiles/" + name))
-                return fail(e.place, "there is no tile picture images/tiles/" + name);
+            std::string path = options.game_folder + "/images/tiles/" + name;
+            if (!name.empty() && !file_exists(path)) return fail(e.place, "there is no tile picture " + path);
         }
     for (const source_map_struct& m : source.maps)
-        for (size_t k = 0; k < m.backgrounds.size(); k++)
-            if (!file_exists(options.game_folder + "/images/backgrounds/" + m.backgrounds[k].file_name))
-                return fail(m.background_places[k],
-                            "there is no background picture images/backgrounds/" + m.backgrounds[k].file_name);
+        for (size_t k = 0; k < m.backgrounds.size(); k++) {
+            std::string path = options.game_folder + "/images/backgrounds/" + m.backgrounds[k].file_name;
+            if (!file_exists(path)) return fail(m.background_places[k], "there is no background picture " + path);
+        }
     return true;
 }
 
@@ -133,7 +134,7 @@ bool level_builder_class::level_part()
         const door_struct& d = source.doors[k];
         if (options.title_level) return fail(source.door_places[k], "the title level has no doors");
         if (d.new_map < 0 || d.new_map > l.number_of_maps)
-            return fail(source.door_places[k], "door " + std::to_string(d.id) + " leads to map " +
+            return fail(source.door_map_places[k], "door " + std::to_string(d.id) + " leads to map " +
                                                    std::to_string(d.new_map) + ", which the level does not have");
         l.doors.push_back(d);
     }
@@ -175,11 +176,11 @@ bool level_builder_class::grid(const source_map_struct& sm, map_class& m)
     std::vector<std::string> numbered;  // tile files, numbered from 1 in order of first use
     for (int r = 0; r < m.height; r++)
         for (int c = 0; c < m.width; c++) {
-            char key = sm.rows[r][c];
-            const legend_entry_struct* e = legend.find(key);
+            const legend_entry_struct* e = legend.find(sm.rows[r][c]);
+            int length;
             if (!e)
                 return fail(sm.cell_place(source.file, c, r),
-                            std::string("unknown character '") + key + "': no legend gives it");
+                            "unknown character " + character_name(sm.rows[r], c, length) + ": no legend gives it");
             map_cell_struct& cell = m.tiles[c][r];
             cell.boundry = e->meaning.boundry;
             for (int k = 0; k < 3; k++) {

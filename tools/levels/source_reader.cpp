@@ -1,6 +1,7 @@
 #include "tools/levels/source_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +16,7 @@ enum section_kind { no_section, level_section, legend_section, map_section, grid
 struct setting_struct {
     std::string key;
     std::string value;
+    int key_column = 1;    // column of the key's first character
     int value_column = 1;  // column of the value's first character
 };
 
@@ -23,6 +25,7 @@ bool split_setting(const std::string& line, setting_struct& s)
     size_t colon = line.find(':');
     if (colon == std::string::npos || colon == 0) return false;
     s.key = trim(line.substr(0, colon));
+    s.key_column = (int)line.find_first_not_of(" \t") + 1;
     size_t v = colon + 1;
     while (v < line.size() && (line[v] == ' ' || line[v] == '\t')) v++;
     s.value = trim(line.substr(v));
@@ -44,6 +47,34 @@ bool numbered_key(const std::string& key, const std::string& word, int& n)
     return read_int(trim(key.substr(word.size() + 1)), n);
 }
 
+// returns the column of N in a "word N" key
+int key_number_column(const setting_struct& s, const std::string& word)
+{
+    return rest_of_part(line_part_struct{s.key, s.key_column}, word.size()).column;
+}
+
+// returns true when key is one of a map's settings
+bool is_map_key(const std::string& key)
+{
+    static const char* const keys[] = {"title",      "time limit", "player start", "camera start",
+                                       "camera max", "camera min", "bg color"};
+    for (const char* k : keys)
+        if (key == k) return true;
+    int n;
+    return numbered_key(key, "background", n) || numbered_key(key, "camera zone", n) || numbered_key(key, "ramp", n);
+}
+
+// returns true when a line that is no setting looks like a row of a grid: one
+// word holding a character that is no letter, digit or colon ("..#", not "titleRoom")
+bool looks_like_grid_row(const std::string& text)
+{
+    std::string t = trim(text);
+    if (t.empty() || t.find_first_of(" \t") != std::string::npos) return false;
+    for (unsigned char c : t)
+        if (!std::isalnum(c) && c != ':') return true;
+    return false;
+}
+
 class source_reader_class {
 public:
     source_reader_class(const std::string& file_name, source_level_struct& out) : file(file_name), level(out) {}
@@ -55,6 +86,7 @@ private:
     source_level_struct& level;
     section_kind section = no_section;
     int line_number = 0;
+    std::string line_text;  // the line being read
     bool saw_level = false, saw_legend = false;
     std::vector<std::string> given;  // single settings given so far in the open section
     grid_band_struct band;           // the band being read
@@ -63,9 +95,10 @@ private:
     int band_first = -1, band_last = -1;  // the columns its header names, -1 none
     source_error_struct fault;
 
+    // a fault on the line being read; column counts bytes, the place characters
     bool fail(int column, const std::string& reason)
     {
-        fault.place = source_place_struct{file, line_number, column};
+        fault.place = source_place_struct{file, line_number, column > 0 ? character_column(line_text, column - 1) : 0};
         fault.reason = reason;
         return false;
     }
@@ -77,6 +110,9 @@ private:
     }
     source_place_struct here(int column = 0) const { return source_place_struct{file, line_number, column}; }
     source_map_struct& map() { return level.maps.back(); }
+    std::string next_map_header() const { return "[map " + std::to_string(level.maps.size() + 1) + "]"; }
+    bool not_a_setting(const std::string& text);
+    bool check_row_characters(size_t r);
 
     bool line(const std::string& text);
     bool header(const std::string& text);
@@ -102,15 +138,15 @@ bool source_reader_class::read(const std::string& text, source_error_struct& err
 {
     level = source_level_struct();
     level.file = file;
-    size_t start = 0;
+    size_t start = begins_with(text, "\xEF\xBB\xBF") ? 3 : 0;  // a UTF-8 byte-order mark
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string l = text.substr(start, end - start);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
+        line_text = text.substr(start, end - start);
+        if (!line_text.empty() && line_text.back() == '\r') line_text.pop_back();
         start = end + 1;
         line_number++;
-        if (!line(l)) {
+        if (!line(line_text)) {
             error = fault;
             return false;
         }
@@ -152,13 +188,16 @@ bool source_reader_class::line(const std::string& text)
         }
         if (!end_band()) return false;
     }
-    if (trim(text).empty() || begins_with(text, "//")) return true;
+    if (trim(text).empty() || begins_with(trim(text), "//")) return true;
     if (text[0] == '[') return header(text);
     switch (section) {
     case level_section: return level_setting(text);
     case legend_section: {
         legend_entry_struct entry;
-        if (!read_legend_line(text, here(), entry, fault)) return false;
+        bool legend_form = text.size() >= 2 && text[1] == ':';
+        if (!legend_form) return not_a_setting(text);
+        source_error_struct bad;
+        if (!read_legend_line(text, here(), entry, bad)) return fail(bad.place.column, bad.reason);
         level.legend.push_back(entry);
         return true;
     }
@@ -167,10 +206,25 @@ bool source_reader_class::line(const std::string& text)
     }
 }
 
+// A line of [level] or [legend] that is neither a setting of its section nor
+// a legend line: say what is missing when it belongs to a map.
+bool source_reader_class::not_a_setting(const std::string& text)
+{
+    setting_struct s;
+    bool setting = split_setting(text, s);
+    if (setting && is_map_key(s.key))
+        return fail(1, "\"" + s.key + "\" is a map's setting: the " + next_map_header() + " line before it is missing");
+    if (looks_like_grid_row(text))
+        return fail(1, "the " + next_map_header() + " and [grid] lines before this grid row are missing");
+    if (section == legend_section) return fail(1, "a legend line is a character, a colon and what it stands for");
+    if (!setting) return fail(1, "a setting is a name, a colon and a value");
+    return fail(1, "unknown level setting \"" + s.key + "\"");
+}
+
 bool source_reader_class::header(const std::string& text)
 {
     std::string h = trim(text);
-    given.clear();
+    if (h != "[grid]" && !begins_with(h, "[grid ")) given.clear();  // a map's settings count across its bands
     if (h == "[level]") {
         if (saw_level) return fail(1, "a source has one [level] section");
         if (section != no_section) return fail(1, "[level] comes first");
@@ -224,17 +278,34 @@ bool source_reader_class::grid_header(const std::string& h)
     return true;
 }
 
+// Grid characters are printable ASCII (no legend gives others); the first
+// other one of row r is named at its column, counted in characters.
+bool source_reader_class::check_row_characters(size_t r)
+{
+    const std::string& row = band_rows[r];
+    for (size_t k = 0; k < row.size(); k++) {
+        unsigned char c = (unsigned char)row[k];
+        if (c >= 32 && c < 127) continue;
+        int length;
+        std::string name = character_name(row, k, length);
+        return fail_at(band.row_lines[r], character_column(row, k), "unknown character " + name + ": no legend gives it");
+    }
+    return true;
+}
+
 bool source_reader_class::end_band()
 {
     section = map_section;
     source_map_struct& m = map();
     if (band_rows.empty()) return fail_at(band_header_line, 1, "a [grid] needs at least one row");
     size_t w = band_rows[0].size();
-    for (size_t r = 1; r < band_rows.size(); r++)
+    for (size_t r = 0; r < band_rows.size(); r++) {
+        if (!check_row_characters(r)) return false;
         if (band_rows[r].size() != w)
             return fail_at(band.row_lines[r], (int)std::min(w, band_rows[r].size()) + 1,
                            "row is " + std::to_string(band_rows[r].size()) + " characters long, the rows above are " +
                                std::to_string(w));
+    }
     if (!m.rows.empty() && band_rows.size() != m.rows.size())
         return fail_at(band.row_lines[0], 1,
                        "this band has " + std::to_string(band_rows.size()) + " rows, the first band of the map has " +
@@ -264,8 +335,12 @@ bool source_reader_class::end_band()
 
 bool source_reader_class::once(const std::string& key)
 {
+    // after [level]'s own, or after a map's grid, a setting given again may begin a map whose header is missing
+    bool maybe_a_map = section == level_section ? is_map_key(key) : !map().rows.empty();
     for (const std::string& g : given)
-        if (g == key) return fail(1, "\"" + key + "\" is given twice");
+        if (g == key)
+            return fail(1, "\"" + key + "\" is given twice" +
+                               (maybe_a_map ? ", or the " + next_map_header() + " line before it is missing" : ""));
     given.push_back(key);
     return true;
 }
@@ -301,7 +376,7 @@ bool source_reader_class::real_pair(const std::string& text, int column, float& 
 bool source_reader_class::level_setting(const std::string& text)
 {
     setting_struct s;
-    if (!split_setting(text, s)) return fail(1, "a setting is a name, a colon and a value");
+    if (!split_setting(text, s)) return not_a_setting(text);
     int n;
     if (s.key == "title") {
         if (s.value.size() > 200) return fail(s.value_column, "a title has at most 200 characters");
@@ -320,17 +395,17 @@ bool source_reader_class::level_setting(const std::string& text)
         if (s.key == time_keys[k]) return count(s.value, s.value_column, *times[k]) && once(s.key);
     if (numbered_key(s.key, "door", n)) return door_setting(n, s);
     if (s.key == "enemy" || s.key == "power-up") return placement_setting(s.key == "enemy", s);
-    return fail(1, "unknown level setting \"" + s.key + "\"");
+    return not_a_setting(text);
 }
 
 bool source_reader_class::door_setting(int n, const setting_struct& s)
 {
-    if (n < 1 || n > 999) return fail(6, "door numbers run from 1 to 999");
+    if (n < 1 || n > 999) return fail(key_number_column(s, "door"), "door numbers run from 1 to 999");
     for (const door_struct& d : level.doors)
         if (d.id == n) return fail(1, "door " + std::to_string(n) + " is given twice");
     door_struct d;
     d.id = n;
-    source_place_struct spawn_place = here(1);
+    source_place_struct spawn_place = here(1), map_place = here(1);
     bool has_map = false;
     static const char* types[] = {"", "normal", "locked", "unlocked", "secret", "closed"};
     for (const line_part_struct& p : split_parts(s.value, s.value_column)) {
@@ -343,7 +418,9 @@ bool source_reader_class::door_setting(int n, const setting_struct& s)
             }
         if (typed) continue;
         if (begins_with(p.text, "map ")) {
-            if (!whole(trim(p.text.substr(4)), p.column + 4, d.new_map)) return false;
+            line_part_struct number = rest_of_part(p, 4);
+            if (!whole(number.text, number.column, d.new_map)) return false;
+            map_place = here(number.column);
             has_map = true;
         } else if (begins_with(p.text, "spawn ")) {
             if (!int_pair(p.text.substr(6), p.column + 6, d.spawn_x, d.spawn_y)) return false;
@@ -370,6 +447,7 @@ bool source_reader_class::door_setting(int n, const setting_struct& s)
     level.doors.push_back(d);
     level.door_places.push_back(here(1));
     level.door_spawn_places.push_back(spawn_place);
+    level.door_map_places.push_back(map_place);
     return true;
 }
 
@@ -386,7 +464,8 @@ bool source_reader_class::placement_setting(bool enemy, const setting_struct& s)
                                                : "a power-up is a heart, a key or a one-up");
             p.kind = kind;
         } else if (begins_with(part.text, "map ")) {
-            if (!whole(trim(part.text.substr(4)), part.column + 4, p.map_number)) return false;
+            line_part_struct number = rest_of_part(part, 4);
+            if (!whole(number.text, number.column, p.map_number)) return false;
             has_map = true;
         } else if (!part.text.empty() && (part.text[0] == '-' || (part.text[0] >= '0' && part.text[0] <= '9'))) {
             if (!int_pair(part.text, part.column, p.x, p.y)) return false;
@@ -407,7 +486,9 @@ bool source_reader_class::placement_setting(bool enemy, const setting_struct& s)
 bool source_reader_class::map_setting(const std::string& text)
 {
     setting_struct s;
-    if (!split_setting(text, s)) return fail(1, "a setting is a name, a colon and a value");
+    bool setting = split_setting(text, s);
+    if (!setting && looks_like_grid_row(text)) return fail(1, "the [grid] line before this grid row is missing");
+    if (!setting) return fail(1, "a setting is a name, a colon and a value");
     source_map_struct& m = map();
     int n;
     if (s.key == "title") {
@@ -439,6 +520,7 @@ bool source_reader_class::map_setting(const std::string& text)
     if (numbered_key(s.key, "background", n)) return background_setting(n, s);
     if (numbered_key(s.key, "camera zone", n)) return zone_setting(n, s);
     if (numbered_key(s.key, "ramp", n)) return ramp_setting(n, s);
+    if (looks_like_grid_row(text)) return fail(1, "the [grid] line before this grid row is missing");
     return fail(1, "unknown map setting \"" + s.key + "\"");
 }
 
@@ -465,7 +547,8 @@ bool source_reader_class::background_setting(int n, const setting_struct& s)
         } else if (begins_with(p.text, "speed ")) {
             if (!real_pair(p.text.substr(6), p.column + 6, b.x_speed, b.y_speed)) return false;
         } else if (begins_with(p.text, "rate ")) {
-            if (!read_real(trim(p.text.substr(5)), b.rate)) return fail(p.column + 5, "the rate is a number");
+            line_part_struct number = rest_of_part(p, 5);
+            if (!read_real(number.text, b.rate)) return fail(number.column, "the rate is a number");
         } else {
             return fail(p.column, "unknown background part \"" + p.text + "\"");
         }
@@ -478,7 +561,7 @@ bool source_reader_class::background_setting(int n, const setting_struct& s)
 bool source_reader_class::zone_setting(int n, const setting_struct& s)
 {
     source_map_struct& m = map();
-    if (n < 0 || n > 99999) return fail(13, "camera zone numbers run from 0 to 99999");
+    if (n < 0 || n > 99999) return fail(key_number_column(s, "camera zone"), "camera zone numbers run from 0 to 99999");
     for (const camera_struct& c : m.camera_zones)
         if (c.id == n) return fail(1, "camera zone " + std::to_string(n) + " is given twice");
     camera_struct c;
@@ -510,7 +593,7 @@ bool source_reader_class::zone_setting(int n, const setting_struct& s)
 bool source_reader_class::ramp_setting(int n, const setting_struct& s)
 {
     source_map_struct& m = map();
-    if (n < 0) return fail(6, "ramp numbers are 0 or more");
+    if (n < 0) return fail(key_number_column(s, "ramp"), "ramp numbers are 0 or more");
     for (const ramp_class& r : m.ramps)
         if (r.id == n) return fail(1, "ramp " + std::to_string(n) + " is given twice");
     ramp_class r;
@@ -557,7 +640,7 @@ std::string source_error_struct::text() const
     std::string t = place.file;
     if (place.line > 0) t += ":" + std::to_string(place.line);
     if (place.line > 0 && place.column > 0) t += ":" + std::to_string(place.column);
-    return t + ": " + reason;
+    return visible_text(t + ": " + reason);
 }
 
 source_place_struct source_map_struct::cell_place(const std::string& file, int column, int row) const

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include "level/level_writer.h"
@@ -43,6 +44,81 @@ std::vector<line_part_struct> split_words(const std::string& text, int first_col
         if (k > start) words.push_back(line_part_struct{text.substr(start, k - start), first_column + (int)start});
     }
     return words;
+}
+
+line_part_struct rest_of_part(const line_part_struct& part, size_t n)
+{
+    if (n > part.text.size()) n = part.text.size();
+    size_t lead = n;
+    while (lead < part.text.size() && is_space(part.text[lead])) lead++;
+    return line_part_struct{trim(part.text.substr(n)), part.column + (int)lead};
+}
+
+int utf8_length(const std::string& text, size_t at, uint32_t& code)
+{
+    if (at >= text.size()) return 0;
+    unsigned char c = (unsigned char)text[at];
+    if (c < 0x80) {
+        code = c;
+        return 1;
+    }
+    int n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (n == 0 || at + n > text.size()) return 0;
+    uint32_t v = c & (0x7F >> n);
+    for (int k = 1; k < n; k++) {
+        unsigned char d = (unsigned char)text[at + k];
+        if ((d & 0xC0) != 0x80) return 0;
+        v = (v << 6) | (d & 0x3F);
+    }
+    static const uint32_t least[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (v < least[n] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return 0;  // overlong, too big, surrogate
+    code = v;
+    return n;
+}
+
+int character_column(const std::string& text, size_t at)
+{
+    int column = 1;
+    uint32_t code;
+    for (size_t k = 0; k < at && k < text.size(); column++) {
+        int n = utf8_length(text, k, code);
+        k += n > 0 ? n : 1;
+    }
+    return column;
+}
+
+std::string character_name(const std::string& text, size_t at, int& length)
+{
+    uint32_t code = 0;
+    length = utf8_length(text, at, code);
+    char name[32];
+    if (length == 0) {
+        length = 1;
+        std::snprintf(name, sizeof name, "byte 0x%02X", at < text.size() ? (unsigned char)text[at] : 0u);
+        return name;
+    }
+    if (code < 32 || (code >= 127 && code < 160)) {
+        std::snprintf(name, sizeof name, "U+%04X", (unsigned)code);
+        return name;
+    }
+    if (length == 1) return "'" + text.substr(at, 1) + "'";
+    std::snprintf(name, sizeof name, " (U+%04X)", (unsigned)code);
+    return "'" + text.substr(at, length) + "'" + name;
+}
+
+std::string visible_text(const std::string& text)
+{
+    std::string shown;
+    for (unsigned char c : text) {
+        if (c >= 32 && c != 127) {
+            shown += (char)c;
+            continue;
+        }
+        char code[8];
+        std::snprintf(code, sizeof code, "\\x%02X", c);
+        shown += code;
+    }
+    return shown;
 }
 
 bool begins_with(const std::string& text, const std::string& prefix)

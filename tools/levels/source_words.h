@@ -32,6 +32,21 @@ bool read_real(const std::string& text, float& value);
 // returns the shortest text of a real that reads back the same
 std::string real_words(float value);
 
+// The text after the first n bytes of a part, trimmed, with the column where it begins.
+line_part_struct rest_of_part(const line_part_struct& part, size_t n);
+
+// returns the length in bytes of the well-formed UTF-8 character at text[at]
+// (1 for ASCII) and its code point, or 0 when no character begins there
+int utf8_length(const std::string& text, size_t at, uint32_t& code);
+// returns the column (from 1) of the byte text[at], counting characters, not bytes
+int character_column(const std::string& text, size_t at);
+// returns how the character at text[at] is named in messages: 'x' for printable
+// ASCII, 'é' (U+00E9) for others, U+0000 for control characters, byte 0xFF for
+// a byte that begins no UTF-8 character; length is set to its bytes
+std::string character_name(const std::string& text, size_t at, int& length);
+// returns text with its control characters shown as \xNN, so a message prints whole
+std::string visible_text(const std::string& text);
+
 // returns true when name can stand as a picture file name in a level file:
 // not empty, at most 200 characters, and no comma, double quote, slash or control character
 bool is_plain_file_name(const std::string& name);

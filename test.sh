@@ -17,7 +17,8 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd build-asan && ctest -j "$jobs" --output-on-failure -LE e2e)
 
-# The level files under libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer:
-# a short, bounded run of each reader target (20 s) and of a fuzzed level
-# played with fuzzed buttons (45 s), from the seed levels in tests/fuzz/corpus.
+# The level files and sources under libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer: a short, bounded run of each reader target (20 s,
+# the level source reader among them) and of a fuzzed level played with fuzzed
+# buttons (45 s), from the seeds in tests/fuzz/corpus.
 tests/fuzz/run.sh 20 45

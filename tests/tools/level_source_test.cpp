@@ -222,7 +222,8 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
          "bad.level:8:15: the bear would start inside a wall or outside map 1"},
         {"a start near the end of int", changed("player start: 0 10", "player start: 2147483640 2147483640"),
          "bad.level:8:15: the bear would start inside a wall or outside map 1"},
-        {"a door's spawn near the end of int", changed("time limit: 6000", "door 1: map 1, spawn  2147483640 2147483640"),
+        {"a door's spawn near the end of int",
+         changed("time limit: 6000", "door 1: map 1, spawn  2147483640 2147483640"),
          "bad.level:4:23: door 1 would put the bear inside a wall or outside map 1"},
         {"a playable level with no exit", changed(".h..E.\n.r/.E.", ".h....\n.r/..."),
          "bad.level:1:1: no map has an exit cell; a playable level needs one"},
@@ -236,7 +237,8 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
          "bad.level:6:1: 'Q' means the same as 'H' (test.legend:4)"},
         {"an unknown legend part", changed("\n[map 1]", "[legend]\nQ: sticky\n[map 1]"),
          "bad.level:6:4: unknown legend part \"sticky\""},
-        {"a UTF-8 file name before a bad legend part", changed("\n[map 1]", "[legend]\nQ: layer1 caf\xC3\xA9.bmp, sticky\n[map 1]"),
+        {"a UTF-8 file name before a bad legend part",
+         changed("\n[map 1]", "[legend]\nQ: layer1 caf\xC3\xA9.bmp, sticky\n[map 1]"),
          "bad.level:6:21: unknown legend part \"sticky\""},
         {"an enemy off the map", changed("time limit: 6000", "enemy: map 1, red bear, 200 10"),
          "bad.level:4:25: the red bear would start outside map 1"},
@@ -345,7 +347,8 @@ TEST_F(LevelSource, PicturesTheLevelNamesMustExistInTheGameFolder)
     folder.picture("images/tiles/ramp.bmp", 16, 16);
     std::remove((folder.root + "/images/backgrounds/hill.bmp").c_str());
     EXPECT_FALSE(build_level(source, shared, options, built, error));
-    EXPECT_EQ(error.text(), "tiny.level:10:1: there is no background picture " + folder.root + "/images/backgrounds/hill.bmp");
+    EXPECT_EQ(error.text(),
+              "tiny.level:10:1: there is no background picture " + folder.root + "/images/backgrounds/hill.bmp");
     folder.picture("images/backgrounds/hill.bmp", 32, 16);
     EXPECT_TRUE(build_level(source, shared, options, built, error)) << error.text();
 }

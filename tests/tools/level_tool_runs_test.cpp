@@ -95,6 +95,8 @@ TEST_F(LevelToolRuns, ReverseRefusesInputsThatAreNoLevelFileAndAnOutputThatIsThe
     ASSERT_EQ(build_level_folder(sources, game->root), 0);
     const std::string level_file = game->root + "/levels and maps/a_good.lv2";
     const std::string built = text_of(level_file);
+    const std::string roundabout = game->root + "/levels and maps/../levels and maps/a_good.lv2";
+    const std::string itself = ": is the level file itself; the new source goes to another file";
     std::string noise;  // bytes of every value, NUL included
     for (unsigned v = 7; noise.size() < 3000; v = v * 1103515245u + 12345u) noise += (char)(v >> 16);
     struct reverse_case_struct {
@@ -108,10 +110,8 @@ TEST_F(LevelToolRuns, ReverseRefusesInputsThatAreNoLevelFileAndAnOutputThatIsThe
         {"random bytes", noise, "", sources + "/new.level", "is not a level file: it has no map"},
         {"a level source given by mistake", good_source, "", sources + "/new.level",
          "is not a level file: it has no map"},
-        {"the level file itself", "", level_file, level_file,
-         level_file + ": is the level file itself; the new source goes to another file"},
-        {"the level file itself by another path", "", level_file, game->root + "/levels and maps/../levels and maps/a_good.lv2",
-         game->root + "/levels and maps/../levels and maps/a_good.lv2: is the level file itself; the new source goes to another file"},
+        {"the level file itself", "", level_file, level_file, level_file + itself},
+        {"the level file itself by another path", "", level_file, roundabout, roundabout + itself},
     };
     for (const reverse_case_struct& c : cases) {
         SCOPED_TRACE(c.what);

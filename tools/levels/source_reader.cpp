@@ -288,7 +288,8 @@ bool source_reader_class::check_row_characters(size_t r)
         if (c >= 32 && c < 127) continue;
         int length;
         std::string name = character_name(row, k, length);
-        return fail_at(band.row_lines[r], character_column(row, k), "unknown character " + name + ": no legend gives it");
+        return fail_at(band.row_lines[r], character_column(row, k),
+                       "unknown character " + name + ": no legend gives it");
     }
     return true;
 }

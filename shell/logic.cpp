@@ -120,8 +120,7 @@ static void open_the_pause_menu(int return_state)
 {
     pre_pause_gamestate = return_state;
     game_state = paused_state;
-    menu_number = pause_menu_id;
-    menu_focus = 1;
+    open_menu(pause_menu_id);
 }
 
 // X pauses play, pauses after the score reveal (only the sound during it), and resumes.

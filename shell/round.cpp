@@ -41,6 +41,7 @@ void restart_stats()
     ellapsed_time = 0;
     time_left_in_round = 0;
     pre_game_counter = 260;
+    go_banner_counter = 0;  // a GO still showing from the last round ends with it
     simultanious_kill = 0;
     award_counter = 200;
     total_points_in_the_fer = 0;

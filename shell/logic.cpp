@@ -62,6 +62,12 @@ void debug_and_edits()
     if (!key[KEY_F2]) release_f2 = true;
 }
 
+bool round_is_finished()
+{
+    return game_state == finished_round_state ||
+           (game_state == paused_state && pre_pause_gamestate == finished_round_state);
+}
+
 // F6 switches the parallax backgrounds in every state and says so on the help line.
 static void toggle_backgrounds_on_f6()
 {

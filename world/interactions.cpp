@@ -96,10 +96,11 @@ static void stomp_pass(int map_number)
 }
 
 // Not falling: each enemy touched hurts, unless the bear is still invincible
-// or the enemy is still hurt itself.
+// or the enemy is still hurt itself.  Once the exit is reached the round is
+// won: an enemy walking into the bear on the score screen takes nothing.
 static void contact_pass(int map_number)
 {
-    if (player.invincibility_counter != 0) return;
+    if (player.invincibility_counter != 0 || round_is_finished()) return;
     for (level_enemy_struct& placement : current_level.enemies) {
         enemy_class& e = placement.enemy;
         if (!e.alive() || placement.map_number != map_number || e.hurt_counter != 0 || !player_touches(e)) continue;

@@ -1,5 +1,5 @@
 // How a round is lost, over the real tick: not by an enemy once the exit is
-// reached.
+// reached, and by a fall out of a map with no floor under the bear.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 namespace {
 
 const int floor_top = 12 * 16;  // the fixture's floor row 12
+const int map_bottom = 15 * 16;  // below its last row of cells
 
 held_struct right_held()
 {
@@ -100,6 +101,68 @@ TEST(EnemyInPlayTest, AnEnemyOnTheBearInPlayTakesEnergy)
     stand_enemy_at(current_level.enemies.at(0).enemy, player.x);
     session.run("1");
     EXPECT_FLOAT_EQ(player.energy, energy - 5);
+}
+
+// ---- a fall out of the map ----------------------------------------------------------
+
+// The floor has a pit at columns 8 to 14; nothing is under it.
+fixture_level_struct pit_level()
+{
+    fixture_level_struct level;
+    for (int column = 8; column <= 14; column++) level.codes.push_back({column, 12, 0});
+    return level;
+}
+
+class FallOutTest : public ::testing::Test {
+protected:
+    game_session_class session;
+
+    void play_pit()
+    {
+        session.write_level("pit.lv2", pit_level().text());
+        session.start();
+        session.start_level("pit.lv2");
+        ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
+    }
+};
+
+// Walked into the pit, the bear loses a life on the tick after its top edge
+// passed the map's last row, and the level starts again.
+TEST_F(FallOutTest, ABearBelowTheLastRowLosesALifeAndTheLevelRestarts)
+{
+    play_pit();
+    player_lives = 3;
+    float last_y = player.y, before_last_y = player.y;
+    int ticks = 0;
+    while (player_lives == 3 && ticks++ < 400) {
+        before_last_y = last_y;
+        last_y = player.y;
+        session.tick(right_held());
+    }
+    ASSERT_EQ(player_lives, 2);
+    EXPECT_GE(last_y, (float)map_bottom) << "fallen out before the restart";
+    EXPECT_LT(before_last_y, (float)map_bottom) << "restarted on the first tick after";
+    EXPECT_EQ(game_state, pre_game_state);
+    EXPECT_EQ(pre_game_counter, 258);
+    EXPECT_FLOAT_EQ(player.x, 48.0f);
+    EXPECT_FLOAT_EQ(player.y, (float)(floor_top - 38));
+    EXPECT_EQ(level_to_start, "pit.lv2");
+}
+
+// A bear that leaves the map after the exit has finished the round all the
+// same: the score screen stays.
+TEST_F(FallOutTest, AFallAfterTheExitLosesNothing)
+{
+    play_pit();
+    game_state = finished_round_state;  // as the exit leaves the round
+    finished_round_counter = 500;
+    F_show_congrats_banner = true;
+    player_lives = 3;
+    session.run("200 right");
+    ASSERT_GT(player.y, (float)map_bottom + 100);
+    EXPECT_EQ(game_state, finished_round_state);
+    EXPECT_EQ(player_lives, 3);
+    EXPECT_TRUE(F_show_congrats_banner);
 }
 
 }  // namespace

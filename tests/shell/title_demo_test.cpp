@@ -1,5 +1,5 @@
 // The title demo's bear over the real tick: its stomps and pickups show but
-// earn the player nothing.
+// earn the player nothing, and a fall out of the title level starts it again.
 #include "shell/title_demo.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "level/level.h"
+#include "level/level_list.h"
 #include "shell/logic.h"
 #include "shell/menus.h"
 #include "shell/round.h"
@@ -95,5 +96,43 @@ INSTANTIATE_TEST_SUITE_P(
                       earn_row_struct{"chooser", choose_level_state, 0, 3},
                       earn_row_struct{"play", playing_state, 250 + 100, 4}),
     [](const ::testing::TestParamInfo<earn_row_struct>& info) { return std::string(info.param.name); });
+
+// The title level with a pit right of the spawn: the running demo bear falls
+// in and its level starts again behind the same menu, taking no life.
+class DemoFallsOutTest : public ::testing::TestWithParam<int> {
+protected:
+    game_session_class session;
+};
+
+TEST_P(DemoFallsOutTest, TheDemoStartsItsLevelAgain)
+{
+    const int state = GetParam();
+    fixture_level_struct level;
+    for (int column = 12; column <= 18; column++) level.codes.push_back({column, 12, 0});
+    session.write_level(title_screen_level, level.text());
+    session.write_level("a.lv2", fixture_level_struct().text());
+    session.start();
+    if (state == choose_level_state) session.run("1; 1 a; 1");
+    ASSERT_EQ(game_state, state);
+    player_lives = 3;
+    size_t levels = level_list.size();
+    session.run("200");  // the countdown the demo's bear waits for
+    ASSERT_LT(pre_game_counter, 100);
+    int restarted = session.run_until([] { return pre_game_counter > 250; }, 1000);
+    ASSERT_GT(restarted, 0) << "the demo's bear fell out and its level started again";
+    EXPECT_EQ(game_state, state);
+    EXPECT_EQ(menu_number, state == choose_level_state ? choose_level_menu_id : title_menu_id);
+    EXPECT_EQ(level_list.size(), levels);
+    EXPECT_EQ(level_to_start, title_screen_level);
+    EXPECT_EQ(player_lives, 3);
+    EXPECT_FLOAT_EQ(player.x, 48.0f);
+    session.run("1");
+    EXPECT_EQ(game_state, state) << "the countdown does not start play behind the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(BehindTheMenus, DemoFallsOutTest, ::testing::Values(title_screen_state, choose_level_state),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == title_screen_state ? "title" : "chooser");
+                         });
 
 }  // namespace

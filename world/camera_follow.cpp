@@ -9,7 +9,6 @@
 #include "shell/input.h"
 #include "world/player.h"
 
-
 // An offset toward a fixed camera position: lock + half the screen - player
 // centre, one more when positive.
 static float offset_toward(float position, int half_screen, int player_centre)

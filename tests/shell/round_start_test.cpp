@@ -102,6 +102,11 @@ TEST_F(CameraAfterADeathTest, TheRestartFramesTheBearAsTheFirstStartDid)
 {
     session.write_level("zone.lv2", zone_level().text());
     session.start();
+    // A first round ends with the bear facing right, as it will in the zone;
+    // then the level is started as the chooser starts it.
+    session.start_level("zone.lv2");
+    ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
+    session.run("1 right; 30");
     session.start_level("zone.lv2");
     std::map<int, std::pair<float, float>> first = countdown_views();
     ASSERT_EQ(game_state, playing_state);

@@ -47,6 +47,7 @@ TEST_P(ScoreScreenTest, TheKillAllRowNeedsAKillAllTime)
     level.level_sections = std::string("[enemies]\n") + row.enemies + "\n";
     session.write_level("scores.lv2", level.text());
     session.start();
+    F_debug_mode = F_map_maker_mode = false;  // the frame as a player sees it
     session.start_level("scores.lv2");
     ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
     if (!current_level.enemies.empty()) {

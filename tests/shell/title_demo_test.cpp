@@ -64,6 +64,8 @@ TEST_P(DemoEarnsTest, AStompAndAOneUp)
     if (row.state != playing_state) ASSERT_GT(pre_game_counter, 100) << "the demo's bear is still held still";
     player_score = 0;
     player_lives = 3;
+    bears_left_notif.clear();  // lists no level start empties
+    picked_up_item.clear();
 
     enemy_class& e = current_level.enemies.at(0).enemy;
     e.x = 500;

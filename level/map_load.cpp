@@ -5,6 +5,7 @@
 #include "level/map_file.h"
 #include "render/map_view.h"
 #include "world/camera.h"
+#include "world/camera_zones.h"
 #include "world/player.h"
 
 int map_class::load(const std::string& file_name, int map_number)
@@ -25,6 +26,7 @@ int map_class::load(const std::string& file_name, int map_number)
 int load_map_from_level(int map_number, const std::string& file_name)
 {
     if (current_map.load(file_name, map_number) != 0) return 1;
+    forget_reported_camera_zones();
     player.x = (float)current_map.spawn_x;
     player.y = (float)current_map.spawn_y;
     camera.x = (float)current_map.camera_start_x;

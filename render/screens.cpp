@@ -157,7 +157,9 @@ void draw_finished_round_scores()
     } rows[3] = {
         {"Finished time:", time_text(time_when_completed), true},
         {"Enemies killed:", kills_text(), true},
-        {"Time to Kill em all:", time_text(time_to_kill_all_the_bears), num_of_enemies_left == 0},
+        // Only when a kill-all time was taken: a level without enemies has none.
+        {"Time to Kill em all:", time_text(time_to_kill_all_the_bears),
+         num_of_enemies_left == 0 && time_to_kill_all_the_bears >= 0},
     };
     // Row n (counting drawn rows from 1) waits until the counter, falling
     // from 500, is below 500 - 62 n.

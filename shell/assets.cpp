@@ -246,6 +246,7 @@ void load_game()
     level_to_start = title_screen_level;
     load_level(title_screen_level.c_str());
     game_state = title_screen_state;
+    open_menu(title_menu_id);
 }
 
 void destroy_game()

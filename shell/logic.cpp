@@ -62,6 +62,12 @@ void debug_and_edits()
     if (!key[KEY_F2]) release_f2 = true;
 }
 
+bool round_is_finished()
+{
+    return game_state == finished_round_state ||
+           (game_state == paused_state && pre_pause_gamestate == finished_round_state);
+}
+
 // F6 switches the parallax backgrounds in every state and says so on the help line.
 static void toggle_backgrounds_on_f6()
 {
@@ -120,8 +126,7 @@ static void open_the_pause_menu(int return_state)
 {
     pre_pause_gamestate = return_state;
     game_state = paused_state;
-    menu_number = pause_menu_id;
-    menu_focus = 1;
+    open_menu(pause_menu_id);
 }
 
 // X pauses play, pauses after the score reveal (only the sound during it), and resumes.
@@ -145,10 +150,31 @@ static void pause_on_x()
     if (!button_x) release_x = true;
 }
 
-// A death restarts the level; load_level runs a tick of its own before it returns.
+// Nothing below the map's last row of cells can stop a fall: a bear whose top
+// edge is down there has fallen out.  A finished round is not lost by it.
+static bool fell_out_of_the_map()
+{
+    return player.y >= (float)(get_map_height() * tile_size) && !round_is_finished();
+}
+
+// The demo's bear that fell out runs its level again, behind the same menu.
+static void restart_the_title_demo()
+{
+    int state = game_state;
+    std::string name = level_to_start;
+    load_level(name.c_str());
+    game_state = state;
+}
+
+// A death, or a fall out of the map, restarts the level with a life fewer;
+// load_level runs a tick of its own before it returns.
 static void restart_after_a_death()
 {
-    if (player.energy > 0) return;
+    if (player.energy > 0 && !fell_out_of_the_map()) return;
+    if (game_state == title_screen_state || game_state == choose_level_state) {
+        restart_the_title_demo();
+        return;
+    }
     player_lives--;
     std::string name = level_to_start;
     load_level(name.c_str());

@@ -37,6 +37,9 @@ extern bool F_map_maker_mode;    // F2 (edits only): the map maker
 
 // called by game_loop_pass once per logic period and by load_level; runs one tick of the game
 void do_logic();
+// returns true once this round's exit is reached: the finished state, or a
+// pause taken from it; called by the contact test and the fall out of the map
+bool round_is_finished();
 // called by do_logic when edits are enabled; F1 and F2 toggle the debug view and the map maker
 void debug_and_edits();
 

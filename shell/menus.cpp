@@ -86,8 +86,7 @@ void open_the_chooser()
     release_chooser_banner();
     choose_a_level = _load_bitmap("images/ops/choose_a_level.bmp");
     game_state = choose_level_state;
-    menu_number = choose_level_menu_id;
-    menu_focus = 1;
+    open_menu(choose_level_menu_id);
 }
 
 void start_the_focused_level()
@@ -121,14 +120,20 @@ void pause_confirm()
     case pause_exit_item:
         play_unpause_sound();
         show_loading_notice__to_screen();
-        load_game();
-        menu_number = title_menu_id;
-        menu_focus = 1;
+        load_game();  // opens the title menu
         break;
     }
 }
 
 }  // namespace
+
+void open_menu(int id)
+{
+    menu_number = id;
+    menu_focus = 1;
+    button_down_release = button_up_release = false;
+    button_a_release = button_b_release = false;
+}
 
 void release_chooser_banner()
 {

@@ -22,6 +22,10 @@ extern bool hilight_fade_direction;  // true while the alpha rises
 extern float hilight_fade_rate;      // step factor of the pulse
 extern BITMAP* choose_a_level;       // the chooser's banner, held while the chooser is open
 
+// called when a menu opens (the title after load_game, the chooser, the pause
+// key); makes menu id active on item 1 with its four press flags cleared, so a
+// button already held counts only once it is released and pressed again
+void open_menu(int id);
 // called when the chooser closes and by destroy_game; frees the chooser's banner
 void release_chooser_banner();
 // called by do_logic in the title and chooser states; the title menu

@@ -41,6 +41,7 @@ void restart_stats()
     ellapsed_time = 0;
     time_left_in_round = 0;
     pre_game_counter = 260;
+    go_banner_counter = 0;  // a GO still showing from the last round ends with it
     simultanious_kill = 0;
     award_counter = 200;
     total_points_in_the_fer = 0;
@@ -66,6 +67,16 @@ static void apply_map_camera_values()
     if (current_map.camera_max_y != keep_camera_value) camera.max_y = current_map.camera_max_y;
 }
 
+// A level start frames the bear as a start from the chooser does: no lock
+// left by a zone or a door of the last round, and the easing settled, so the
+// view reaches the bear within the countdown wherever the last round left it.
+static void frame_the_bear_afresh()
+{
+    camera.unlock();
+    camera.smooth_x = camera_settled_smoothing;
+    camera.smooth_y = camera_settled_smoothing;
+}
+
 void load_level(const char* name)
 {
     // name may be level_to_start itself: take a copy before anything runs.
@@ -77,6 +88,7 @@ void load_level(const char* name)
     current_level.load(path.c_str());
     time_left_in_round = (int)current_level.time_limit;
     num_of_enemies_left = (int)current_level.enemies.size();
+    frame_the_bear_afresh();
     load_map_from_level(current_level.get_current_map_index(), path);
     apply_map_camera_values();
     do_logic();

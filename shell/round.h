@@ -31,7 +31,7 @@ extern bool F_show_congrats_banner;     // the congratulations banner is on
 void load_level(const char* name);
 // called by the pause menu; load_level(level_to_start)
 void restart_level();
-// called by load_level; the reset of a round
+// called by load_level; the reset of a round (the GO banner of the last one ends with it)
 void restart_stats();
 // called by the tick's world update; the countdown and the start of play
 void update_pre_game();

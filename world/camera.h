@@ -2,6 +2,9 @@
 #ifndef KELVORAN_WORLD_CAMERA_H
 #define KELVORAN_WORLD_CAMERA_H
 
+// The smoothing factors grow to this and stay: the easing is then settled.
+const float camera_settled_smoothing = 0.5f;
+
 class camera_class {
 public:
     float x = 0.0f;          // left edge of the view in the map, pixels

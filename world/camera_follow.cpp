@@ -9,8 +9,6 @@
 #include "shell/input.h"
 #include "world/player.h"
 
-const float smoothing_cap = 0.5f;
-
 // An offset toward a fixed camera position: lock + half the screen - player
 // centre, one more when positive.
 static float offset_toward(float position, int half_screen, int player_centre)
@@ -86,8 +84,8 @@ void camera_class::grow_smoothing()
         smooth_x += smooth_rate;
         smooth_y += smooth_rate;
     }
-    if (smooth_x > smoothing_cap) smooth_x = smoothing_cap;
-    if (smooth_y > smoothing_cap) smooth_y = smoothing_cap;
+    if (smooth_x > camera_settled_smoothing) smooth_x = camera_settled_smoothing;
+    if (smooth_y > camera_settled_smoothing) smooth_y = camera_settled_smoothing;
 }
 
 // An axis sitting on its lock (or at -1, "unset") stays where it is.

@@ -1,12 +1,30 @@
 // Camera zones of the current map applied to the camera.
 #include "world/camera_zones.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "level/map.h"
 #include "level/tiles.h"
 #include "shell/notices.h"
 #include "world/camera.h"
 
 const float keep_camera_value = -999.0f;
+
+// Zone numbers the current map lacks whose box has been shown since it was
+// loaded: a bear standing on such a cell is told once, not on every tick.
+static std::vector<int> reported_missing_zones;
+
+void forget_reported_camera_zones() { reported_missing_zones.clear(); }
+
+static void report_missing_zone(int zone_number)
+{
+    if (std::find(reported_missing_zones.begin(), reported_missing_zones.end(), zone_number) !=
+        reported_missing_zones.end())
+        return;
+    reported_missing_zones.push_back(zone_number);
+    my_error_message("the camera do not exist");
+}
 
 // Takes a zone's value unless it says "keep" or equals the camera's already;
 // returns true when the camera's value changed.
@@ -37,6 +55,6 @@ int set_camera(int code)
         apply_zone(zone);
         return 0;
     }
-    my_error_message("the camera do not exist");
+    report_missing_zone(zone_number);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "level/level.h"
+#include "level/map.h"
 #include "level/tiles.h"
 #include "render/sprites.h"
 #include "shell/assets.h"
@@ -78,8 +79,20 @@ static void update_horizontal_velocity(blood_drop_class& d)
     }
 }
 
+// Below the map's last row of cells nothing can stop a drop: it would fall
+// for ever, faster each tick, until its position ran past what an int holds.
+static bool below_the_map(const blood_drop_class& d)
+{
+    return d.y >= (float)(get_map_height() * tile_size);
+}
+
 void blood_drop_class::update_pos()
 {
+    if (below_the_map(*this)) {  // out of sight: it stops there
+        x_velocity = 0;
+        y_velocity = 0;
+        return;
+    }
     if (!platform_at((int)x, (int)y + 1)) landed = false;
     if (!landed) y_velocity += 0.15f;
     test_vertical_map_collisions(*this);

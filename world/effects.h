@@ -27,7 +27,8 @@ public:
     blood_drop_class() : x_velocity(0), y_velocity(0), x(0), y(0), life(600), landed(false) {}
     void set_coordinate(int px, int py) { x = (float)px; y = (float)py; landed = false; }
     void set_velocity(float vx, float vy) { x_velocity = vx; y_velocity = vy; life = 500; landed = false; }
-    // called by update_blood_drops; one tick of movement against the map
+    // called by update_blood_drops; one tick of movement against the map; a drop
+    // below the map's last row stops there
     void update_pos();
 };
 

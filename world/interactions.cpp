@@ -24,6 +24,14 @@ static bool player_touches(const enemy_class& e)
                                    e.get_bottom_edge_int());
 }
 
+// Behind the title menu and the chooser the demo's bear stomps and collects
+// as a player would, but the score and the lives are the player's: the demo
+// adds to neither.
+static bool the_demo_plays()
+{
+    return game_state == title_screen_state || game_state == choose_level_state;
+}
+
 // The count of enemies left reached 0: the round time of it and the award.
 static void all_enemies_gone()
 {
@@ -51,7 +59,7 @@ static void score_a_kill(const enemy_class& e)
     poof_class puff;
     puff.set_coordinates(cx, cy);
     poofs.push_back(puff);
-    assign_points(e.points);
+    if (!the_demo_plays()) assign_points(e.points);
     if (!blood_censored) make_drops(rand() % 7 + 2, (float)cx, (float)(cy + 10));
     num_of_enemies_left--;
     remove_finished_bears_left_notifs();
@@ -84,14 +92,15 @@ static void stomp_pass(int map_number)
     simultanious_kill = kills;
     award_counter = multi_kill_award_ticks;
     total_points_in_the_fer = points;
-    player_score += points * kills;
+    if (!the_demo_plays()) player_score += points * kills;
 }
 
 // Not falling: each enemy touched hurts, unless the bear is still invincible
-// or the enemy is still hurt itself.
+// or the enemy is still hurt itself.  Once the exit is reached the round is
+// won: an enemy walking into the bear on the score screen takes nothing.
 static void contact_pass(int map_number)
 {
-    if (player.invincibility_counter != 0) return;
+    if (player.invincibility_counter != 0 || round_is_finished()) return;
     for (level_enemy_struct& placement : current_level.enemies) {
         enemy_class& e = placement.enemy;
         if (!e.alive() || placement.map_number != map_number || e.hurt_counter != 0 || !player_touches(e)) continue;
@@ -125,7 +134,7 @@ static void give_power_up(int type)
 {
     if (type == power_up_heart_type) player.energy_up(5);
     if (type == power_up_key_type) player.pickup_key();
-    if (type == power_up_one_up_type) player_lives++;
+    if (type == power_up_one_up_type && !the_demo_plays()) player_lives++;
 }
 
 void test_player_power_up_collisions()
@@ -137,7 +146,7 @@ void test_player_power_up_collisions()
         if (!player.ditect_collision(left, top, left + p.box_width, top + p.box_height)) continue;
         if (!collect(p)) continue;
         p.active = false;
-        player_score += pickup_points;
+        if (!the_demo_plays()) player_score += pickup_points;
         give_power_up(p.type);
         begin_drawing_picked_up_item(p.type, p.x, p.y);
     }

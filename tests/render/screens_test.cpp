@@ -209,6 +209,7 @@ TEST_F(ScreensTest, ScoreRowsAndPromptAtTheirTicks)
         {313, 0, {true, true, true}, 0},    {200, 2, {true, true, false}, 0},   {1, 0, {true, true, true}, 0},
         {0, 2, {true, true, false}, 160},   {0, 0, {true, true, true}, 180},    {-40, 2, {true, true, false}, 160},
     };
+    time_to_kill_all_the_bears = 4321;  // every row with no enemy left had its kill-all time taken
     for (const case_struct& c : cases) {
         finished_round_counter = c.counter;
         num_of_enemies_left = c.enemies_left;
@@ -221,6 +222,20 @@ TEST_F(ScreensTest, ScoreRowsAndPromptAtTheirTicks)
         }
         for (int y : {160, 180}) EXPECT_EQ(count_in(0, y, 319, y + 17, white_c) > 20, c.prompt_y == y) << y;
     }
+}
+
+// A level without enemies has no enemy left and no kill-all time: two rows.
+TEST_F(ScreensTest, NoKillAllRowWithoutAKillAllTime)
+{
+    game_state = finished_round_state;
+    finished_round_counter = 0;
+    num_of_enemies_left = 0;
+    time_to_kill_all_the_bears = -1;
+    draw_finished_round_scores();
+    EXPECT_GT(count_in(0, 120, 319, 137, score_c), 20);
+    EXPECT_EQ(count_in(0, 140, 319, 157, score_c), 0);
+    EXPECT_GT(count_in(0, 160, 319, 177, white_c), 20) << "the prompt under the second row";
+    EXPECT_EQ(count_in(0, 183, 319, 197, white_c), 0) << "none where a third row would put it";
 }
 
 // The rows' texts: labels ending at x 180, values from x 200, times unpadded.

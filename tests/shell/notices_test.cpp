@@ -2,11 +2,13 @@
 
 #include <climits>
 
+#include "level/map.h"
 #include "platform/i_keywait.h"
 #include "shell/datafile.h"
 #include "shell/logic.h"
 #include "shell/loop.h"
 #include "tests/support/headless.h"
+#include "world/player.h"
 #include "world/score.h"
 
 TEST(ErrorBoxLayout, HundredPixelTextOnTheGameScreen)
@@ -70,6 +72,12 @@ TEST_F(NoticesTest, SecondFormDrawsStraightOnTheScreen)
 TEST_F(NoticesTest, HelpLineLasts150TicksInPlayAnd300Paused)
 {
     struct { int state; int ticks; } rows[] = {{playing_state, 150}, {title_screen_state, 150}, {paused_state, 300}};
+    // The bear stands on a floor: a bear fallen out of the map would start a level.
+    current_map.clear();
+    for (int c = 0; c < current_map.width; c++) current_map.tiles[c][12].boundry = 1;
+    player.x = 48;
+    player.y = (float)(12 * 16 - player.height - 1);
+    player.y_velocity = 0;
     for (auto r : rows) {
         game_state = r.state;
         // Started inside a tick (as F6 does), between its two updates.
@@ -84,6 +92,7 @@ TEST_F(NoticesTest, HelpLineLasts150TicksInPlayAnd300Paused)
     }
     update_help_message();
     EXPECT_EQ(help_message_counter, 0);
+    current_map.clear();
 }
 
 TEST_F(NoticesTest, AssignPointsAddsEvenNegativeOnes)

@@ -306,6 +306,8 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
          "bad.level:16:3: door 3 has no \"door 3:\" line in [level]"},
         {"a camera cell without its zone", "C: camera 2", ".rC.E.",
          "bad.level:16:3: camera zone 2 has no \"camera zone 2:\" line in map 1"},
+        {"a camera cell given by its code, without its zone", "C: code 100002", ".rC.E.",
+         "bad.level:16:3: camera zone 2 has no \"camera zone 2:\" line in map 1"},
         {"a one-column ramp rising left", "L: ramp up left", ".rL.E.",
          "bad.level:16:3: a ramp rising left needs at least two columns (one column counts as rising right)"},
     };

@@ -182,14 +182,23 @@ TEST_F(effects_test, a_landed_drop_slides_with_friction_and_falls_where_the_plat
     EXPECT_FLOAT_EQ(d.x_velocity, vx - 0.02f) << "friction in the air too";
 }
 
-TEST_F(effects_test, a_drop_below_the_map_keeps_falling_through_walls)
+// Nothing below the map's last row (row 39 here) could stop a drop: there it
+// stops, so its position never runs away.
+TEST_F(effects_test, a_drop_below_the_map_stops_there)
 {
     cells(0, 99, 39, 11);
     blood_drop_class d = drop_at(50, 700, -0.01f, 3);
     for (int t = 0; t < 100; t++) d.update_pos();
-    EXPECT_GT(d.y, 1000.0f);
+    EXPECT_FLOAT_EQ(d.y, 700.0f);
+    EXPECT_FLOAT_EQ(d.x, 50.0f);
     EXPECT_FALSE(d.landed);
-    EXPECT_FLOAT_EQ(d.x_velocity, 0.0f) << "friction stops at 0";
+    EXPECT_FLOAT_EQ(d.x_velocity, 0.0f);
+    EXPECT_FLOAT_EQ(d.y_velocity, 0.0f);
+    blood_drop_class just_inside = drop_at(50, 639, 0, 3);
+    just_inside.update_pos();
+    EXPECT_FLOAT_EQ(just_inside.y, 639.0f + 3.15f) << "the last row still lets it fall";
+    just_inside.update_pos();
+    EXPECT_FLOAT_EQ(just_inside.y_velocity, 0.0f);
 }
 
 TEST_F(effects_test, drops_age_and_the_list_shrinks_once_all_are_dead)
@@ -201,6 +210,11 @@ TEST_F(effects_test, drops_age_and_the_list_shrinks_once_all_are_dead)
     ASSERT_EQ(blood_drops.size(), 2u);
     EXPECT_EQ(blood_drops[0].life, 1);
     EXPECT_EQ(blood_drops[1].life, 0);
+    // Both back in the air over the map (they fell out of it meanwhile).
+    for (blood_drop_class& d : blood_drops) {
+        d.y = 10;
+        d.y_velocity = 0;
+    }
     float y = blood_drops[1].y;
     update_blood_drops();
     EXPECT_GT(blood_drops[0].y, 0.0f);

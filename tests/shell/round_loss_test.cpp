@@ -1,0 +1,168 @@
+// How a round is lost, over the real tick: not by an enemy once the exit is
+// reached, and by a fall out of a map with no floor under the bear.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/level.h"
+#include "shell/logic.h"
+#include "shell/round.h"
+#include "tests/support/session.h"
+#include "world/enemy.h"
+#include "world/player.h"
+
+namespace {
+
+const int floor_top = 12 * 16;  // the fixture's floor row 12
+const int map_bottom = 15 * 16;  // below its last row of cells
+
+held_struct right_held()
+{
+    held_struct h;
+    h.right = true;
+    return h;
+}
+
+// An enemy standing on the floor with its left edge at x, held there.
+void stand_enemy_at(enemy_class& e, float x)
+{
+    e.x = x;
+    e.y = (float)(floor_top - e.height - 1);
+    e.y_velocity = 0;
+    e.on_ground = true;
+    e.walk_speed = 0;
+}
+
+// ---- a finished round ------------------------------------------------------------
+
+struct finished_row_struct {
+    const char* name;
+    const char* script;  // from the tick the exit was reached
+    int state;           // the state the enemy meets the bear in
+};
+
+void PrintTo(const finished_row_struct& r, std::ostream* os) { *os << r.name; }
+
+class FinishedRoundTest : public ::testing::TestWithParam<finished_row_struct> {
+protected:
+    game_session_class session;
+};
+
+// The exit on columns 10 and 11; a yellow bear kept on the bear from then on
+// takes no energy, during the reveal, after it and in the pause after it.
+TEST_P(FinishedRoundTest, AnEnemyTakesNoEnergyOnceTheExitIsReached)
+{
+    const finished_row_struct row = GetParam();
+    fixture_level_struct level;
+    for (int column = 10; column <= 11; column++)
+        for (int r = 9; r <= 11; r++) level.codes.push_back({column, r, 100});
+    level.level_sections = "[enemies]\n1 yellow bear (600,163)\n";
+    session.write_level("exit.lv2", level.text());
+    session.start();
+    session.start_level("exit.lv2");
+    ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
+    ASSERT_GT(session.run_until([] { return game_state == finished_round_state; }, 300, right_held()), 0);
+    player_lives = 3;
+    session.run(row.script);
+    ASSERT_EQ(game_state, row.state);
+
+    enemy_class& e = current_level.enemies.at(0).enemy;
+    float energy = player.energy;
+    for (int t = 0; t < 600; t++) {
+        stand_enemy_at(e, player.x);
+        session.run("1");
+    }
+    EXPECT_FLOAT_EQ(player.energy, energy);
+    EXPECT_EQ(player.invincibility_counter, 0) << "not even hit";
+    EXPECT_EQ(player_lives, 3);
+    EXPECT_TRUE(F_show_congrats_banner);
+    EXPECT_EQ(level_to_start, "exit.lv2");
+    EXPECT_EQ(game_state, row.state) << "the finished level was not started again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, FinishedRoundTest,
+    ::testing::Values(finished_row_struct{"during_the_reveal", "", finished_round_state},
+                      finished_row_struct{"after_the_reveal", "500", finished_round_state},
+                      finished_row_struct{"paused_after_the_reveal", "500; 1 x", paused_state}),
+    [](const ::testing::TestParamInfo<finished_row_struct>& info) { return std::string(info.param.name); });
+
+// The same enemy in play still hurts: the rows above are not empty.
+TEST(EnemyInPlayTest, AnEnemyOnTheBearInPlayTakesEnergy)
+{
+    game_session_class session;
+    fixture_level_struct level;
+    level.level_sections = "[enemies]\n1 yellow bear (600,163)\n";
+    session.write_level("enemy.lv2", level.text());
+    session.start();
+    session.start_level("enemy.lv2");
+    ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
+    float energy = player.energy;
+    stand_enemy_at(current_level.enemies.at(0).enemy, player.x);
+    session.run("1");
+    EXPECT_FLOAT_EQ(player.energy, energy - 5);
+}
+
+// ---- a fall out of the map ----------------------------------------------------------
+
+// The floor has a pit at columns 8 to 14; nothing is under it.
+fixture_level_struct pit_level()
+{
+    fixture_level_struct level;
+    for (int column = 8; column <= 14; column++) level.codes.push_back({column, 12, 0});
+    return level;
+}
+
+class FallOutTest : public ::testing::Test {
+protected:
+    game_session_class session;
+
+    void play_pit()
+    {
+        session.write_level("pit.lv2", pit_level().text());
+        session.start();
+        session.start_level("pit.lv2");
+        ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
+    }
+};
+
+// Walked into the pit, the bear loses a life on the tick after its top edge
+// passed the map's last row, and the level starts again.
+TEST_F(FallOutTest, ABearBelowTheLastRowLosesALifeAndTheLevelRestarts)
+{
+    play_pit();
+    player_lives = 3;
+    float last_y = player.y, before_last_y = player.y;
+    int ticks = 0;
+    while (player_lives == 3 && ticks++ < 400) {
+        before_last_y = last_y;
+        last_y = player.y;
+        session.tick(right_held());
+    }
+    ASSERT_EQ(player_lives, 2);
+    EXPECT_GE(last_y, (float)map_bottom) << "fallen out before the restart";
+    EXPECT_LT(before_last_y, (float)map_bottom) << "restarted on the first tick after";
+    EXPECT_EQ(game_state, pre_game_state);
+    EXPECT_EQ(pre_game_counter, 258);
+    EXPECT_FLOAT_EQ(player.x, 48.0f);
+    EXPECT_FLOAT_EQ(player.y, (float)(floor_top - 38));
+    EXPECT_EQ(level_to_start, "pit.lv2");
+}
+
+// A bear that leaves the map after the exit has finished the round all the
+// same: the score screen stays.
+TEST_F(FallOutTest, AFallAfterTheExitLosesNothing)
+{
+    play_pit();
+    game_state = finished_round_state;  // as the exit leaves the round
+    finished_round_counter = 500;
+    F_show_congrats_banner = true;
+    player_lives = 3;
+    session.run("200 right");
+    ASSERT_GT(player.y, (float)map_bottom + 100);
+    EXPECT_EQ(game_state, finished_round_state);
+    EXPECT_EQ(player_lives, 3);
+    EXPECT_TRUE(F_show_congrats_banner);
+}
+
+}  // namespace

@@ -26,25 +26,56 @@
 #include "world/player.h"
 #include "world/player_animation.h"
 
-int game_state = title_screen_state;
-int pre_pause_gamestate = 0;
-int player_lives = 3;
-int finished_round_counter = 0;
-int current_chain = 0;
-int chain_award = 0;
-int chain_award_counter = 0;
-int killed_em_all_counter = 0;
-bool release_f1 = false, release_f2 = false, release_f6 = false;
-bool no_time_limits = true;
-bool no_killed_em_all = true;
-bool no_chain_awards = false;
 #ifndef KELVORAN_DISABLE_EDITS_DEFAULT
 #define KELVORAN_DISABLE_EDITS_DEFAULT true  // the build option KELVORAN_EDITS makes it false
 #endif
-bool F_disable_edits = KELVORAN_DISABLE_EDITS_DEFAULT;
-bool F_draw_backgrounds = true;
-bool F_debug_mode = false;
-bool F_map_maker_mode = false;
+
+namespace {
+
+// The tick's values as the game starts with them; reset_tick_state puts them back.
+struct tick_state_struct {
+    int game_state = title_screen_state;
+    int pre_pause_gamestate = 0;
+    int player_lives = 3;
+    int finished_round_counter = 0;
+    int current_chain = 0;
+    int chain_award = 0;
+    int chain_award_counter = 0;
+    int killed_em_all_counter = 0;
+    bool release_f1 = false, release_f2 = false, release_f6 = false;
+    bool no_time_limits = true;
+    bool no_killed_em_all = true;
+    bool no_chain_awards = false;
+    bool F_disable_edits = KELVORAN_DISABLE_EDITS_DEFAULT;
+    bool F_draw_backgrounds = true;
+    bool F_debug_mode = false;
+    bool F_map_maker_mode = false;
+};
+
+tick_state_struct tick;
+
+}  // namespace
+
+int& game_state = tick.game_state;
+int& pre_pause_gamestate = tick.pre_pause_gamestate;
+int& player_lives = tick.player_lives;
+int& finished_round_counter = tick.finished_round_counter;
+int& current_chain = tick.current_chain;
+int& chain_award = tick.chain_award;
+int& chain_award_counter = tick.chain_award_counter;
+int& killed_em_all_counter = tick.killed_em_all_counter;
+bool& release_f1 = tick.release_f1;
+bool& release_f2 = tick.release_f2;
+bool& release_f6 = tick.release_f6;
+bool& no_time_limits = tick.no_time_limits;
+bool& no_killed_em_all = tick.no_killed_em_all;
+bool& no_chain_awards = tick.no_chain_awards;
+bool& F_disable_edits = tick.F_disable_edits;
+bool& F_draw_backgrounds = tick.F_draw_backgrounds;
+bool& F_debug_mode = tick.F_debug_mode;
+bool& F_map_maker_mode = tick.F_map_maker_mode;
+
+void reset_tick_state() { tick = tick_state_struct(); }
 
 void debug_and_edits()
 {

@@ -6,6 +6,7 @@
 #include "platform/i_keywait.h"
 #include "platform/i_nullscreen.h"
 #include "platform/i_system.h"
+#include "shell/game_globals.h"
 #include "shell/loop.h"
 #include "shell/paths.h"
 
@@ -21,10 +22,12 @@ void headless_start(int depth)
     set_color_depth(depth);
     null_screen_start(320, 240);  // the tests' 320x240 screen, without a display
     buffer = create_bitmap(320, 240);
+    clear_bitmap(buffer);  // black, as a new screen is: never what an earlier case drew
     page_flipping_on = false;
     set_key_wait_answer(answer_escape);
     exe_in_build_dir = build_dir() + "/kelvoran";
     arg_string = exe_in_build_dir.c_str();
+    reset_game_globals();  // every case starts from the game's start-up values
 }
 
 void headless_stop()

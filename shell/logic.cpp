@@ -9,20 +9,18 @@
 
 #include "editor/map_maker.h"
 #include "level/map.h"
-#include "level/tiles.h"
 #include "render/hud.h"
 #include "shell/assets.h"
 #include "shell/input.h"
 #include "shell/menus.h"
 #include "shell/notices.h"
+#include "shell/player_control.h"
 #include "shell/round.h"
 #include "shell/sound.h"
-#include "shell/triggers.h"
 #include "world/camera.h"
 #include "world/effects.h"
 #include "world/enemy.h"
 #include "world/interactions.h"
-#include "world/ladder.h"
 #include "world/player.h"
 #include "world/player_animation.h"
 
@@ -103,29 +101,6 @@ static void toggle_backgrounds_on_f6()
         release_f6 = false;
     }
     if (!key[KEY_F6]) release_f6 = true;
-}
-
-static void update_release_flags()
-{
-    if (!button_up) release_up = true;
-    if (!button_a) release_a = true;
-    if (!button_b) release_b = true;
-}
-
-// The player's own input in play: triggers first, then speed, direction,
-// jump and duck (not on a ladder), then the ladder rules.
-static void steer_the_player(int tile)
-{
-    check_function_behind_player(tile);
-    if (button_y) player.run(); else player.walk();
-    if (button_right) player.move_right();
-    if (button_left) player.move_left();
-    if (!button_right && !button_left) player.move_nowhere();
-    if (player.ladder_x == 0) {
-        if (button_b) player.jump(); else player.release_jump();
-        if (button_down) player.duck(); else player.stand();
-    }
-    apply_ladder_rules(tile);
 }
 
 // The title demo plays behind the title menu and the chooser; its bear never dies.
@@ -236,7 +211,7 @@ void do_logic()
     update_picked_up_items();
     if (!F_disable_edits) debug_and_edits();
     toggle_backgrounds_on_f6();
-    int tile = block_type_at(player.get_center_int(), player.get_middle_int());
+    int tile = tile_under_player();
     update_release_flags();
     control_the_player(tile);
     pause_on_x();

@@ -27,6 +27,9 @@ void headless_start(int depth)
     set_key_wait_answer(answer_escape);
     exe_in_build_dir = build_dir() + "/kelvoran";
     arg_string = exe_in_build_dir.c_str();
+    // Nothing held: the library's key and mouse state are written by tests too.
+    for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+    mouse_x = mouse_y = mouse_z = mouse_b = 0;
     reset_game_globals();  // every case starts from the game's start-up values
 }
 

@@ -11,12 +11,34 @@
 
 static_assert(KEY_PLUS_PAD == 89 && KEY_MINUS_PAD == 88, "the keypad's plus and minus keys");
 
-uint16_t drawing_destination = paint_boundrys;
-int drawing_pen_int1 = 1;
-int drawing_pen_int2 = 0;
-unsigned pen_from_tile_index = 0;
-unsigned pen_of_boundry = 0;
-bool release_plus = false, release_minus = false, release_f4 = false;
+namespace {
+
+// The map maker's values as the game starts with them; reset_map_maker_state puts them back.
+struct map_maker_state_struct {
+    uint16_t drawing_destination = paint_boundrys;
+    int drawing_pen_int1 = 1;
+    int drawing_pen_int2 = 0;
+    unsigned pen_from_tile_index = 0;
+    unsigned pen_of_boundry = 0;
+    bool release_plus = false;
+    bool release_minus = false;
+    bool release_f4 = false;
+};
+
+map_maker_state_struct maker;
+
+}  // namespace
+
+uint16_t& drawing_destination = maker.drawing_destination;
+int& drawing_pen_int1 = maker.drawing_pen_int1;
+int& drawing_pen_int2 = maker.drawing_pen_int2;
+unsigned& pen_from_tile_index = maker.pen_from_tile_index;
+unsigned& pen_of_boundry = maker.pen_of_boundry;
+bool& release_plus = maker.release_plus;
+bool& release_minus = maker.release_minus;
+bool& release_f4 = maker.release_f4;
+
+void reset_map_maker_state() { maker = map_maker_state_struct(); }
 
 int pointer_cell_column() { return (mouse_x + (int)camera.x) / tile_size; }
 int pointer_cell_row() { return (mouse_y + (int)camera.y) / tile_size; }

@@ -15,13 +15,15 @@ const uint16_t paint_layer_1 = 9999;
 // The highest boundary pen: the face codes, no boundary and the ladder.
 const unsigned last_boundry_pen = 17;
 
-extern uint16_t drawing_destination;  // one of the paint_ values, 9996; set at build time
-extern int drawing_pen_int1;          // painted by the left button, the selected pen
-extern int drawing_pen_int2;          // painted by the right button, 0 (clears)
-extern unsigned pen_from_tile_index;  // selected tile pen: a position in current_map's tile index
-extern unsigned pen_of_boundry;       // selected boundary pen, 0..17
+extern uint16_t& drawing_destination;  // one of the paint_ values, 9996; set at build time
+extern int& drawing_pen_int1;         // painted by the left button, the selected pen
+extern int& drawing_pen_int2;         // painted by the right button, 0 (clears)
+extern unsigned& pen_from_tile_index;  // selected tile pen: a position in current_map's tile index
+extern unsigned& pen_of_boundry;      // selected boundary pen, 0..17
 // Press edges of the keypad's plus and minus and of F4: true while the key is up.
-extern bool release_plus, release_minus, release_f4;
+extern bool &release_plus, &release_minus, &release_f4;
+// called by reset_game_globals; the destination, pens and edges as the game starts with them
+void reset_map_maker_state();
 
 // called by do_logic on every tick while edits are enabled and the map maker is on;
 // steps the pens, paints the cell under the pointer, saves the level on a press of F4

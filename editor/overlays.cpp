@@ -14,7 +14,20 @@
 #include "shell/loop.h"
 #include "world/camera.h"
 
-bool F_draw_boundrys = false;
+namespace {
+
+// The overlays' setting as the game starts with it; reset_overlay_settings puts it back.
+struct overlay_settings_struct {
+    bool F_draw_boundrys = false;
+};
+
+overlay_settings_struct overlay_settings;
+
+}  // namespace
+
+bool& F_draw_boundrys = overlay_settings.F_draw_boundrys;
+
+void reset_overlay_settings() { overlay_settings = overlay_settings_struct(); }
 
 static const int all_sides_block = 11;
 

@@ -15,7 +15,26 @@
 #include "world/camera.h"
 #include "world/effects.h"
 
-int this_rand_num1 = 0, this_rand_num2 = 0, this_rand_num3 = 0, this_rand_num4 = 0;
+namespace {
+
+// The award jitter as the game starts with it; reset_award_state puts it back.
+struct award_jitter_struct {
+    int this_rand_num1 = 0;
+    int this_rand_num2 = 0;
+    int this_rand_num3 = 0;
+    int this_rand_num4 = 0;
+};
+
+award_jitter_struct jitter;
+
+}  // namespace
+
+int& this_rand_num1 = jitter.this_rand_num1;
+int& this_rand_num2 = jitter.this_rand_num2;
+int& this_rand_num3 = jitter.this_rand_num3;
+int& this_rand_num4 = jitter.this_rand_num4;
+
+void reset_award_state() { jitter = award_jitter_struct(); }
 
 namespace {
 

@@ -3,7 +3,9 @@
 #define KELVORAN_RENDER_AWARDS_H
 
 // Jitter of the multi-kill award's copies, kept between frames: 0..2, 0..2, 0..3, 0..3.
-extern int this_rand_num1, this_rand_num2, this_rand_num3, this_rand_num4;
+extern int &this_rand_num1, &this_rand_num2, &this_rand_num3, &this_rand_num4;
+// called by reset_game_globals; the jitter back to 0
+void reset_award_state();
 
 // called by the frame unless no_chain_awards; multi-kill, chain and all-killed awards
 void draw_rewards_aa_no_flash();

@@ -8,7 +8,20 @@
 #include "render/frame.h"
 #include "shell/loop.h"
 
-bool no_fades_no_rests = true;
+namespace {
+
+// The fades' setting as the game starts with it; reset_fade_settings puts it back.
+struct fade_settings_struct {
+    bool no_fades_no_rests = true;
+};
+
+fade_settings_struct fade_settings;
+
+}  // namespace
+
+bool& no_fades_no_rests = fade_settings.no_fades_no_rests;
+
+void reset_fade_settings() { fade_settings = fade_settings_struct(); }
 
 namespace {
 

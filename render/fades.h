@@ -5,7 +5,9 @@
 
 #include <allegro.h>
 
-extern bool no_fades_no_rests;  // build setting, 1: level starts neither pause nor fade
+extern bool& no_fades_no_rests;  // build setting, 1: level starts neither pause nor fade
+// called by reset_game_globals; no_fades_no_rests as the game starts with it
+void reset_fade_settings();
 
 // called by load_level when no_fades_no_rests is 0; composes a frame and fades
 // it in from black (a step of 0 or less is taken as 16)

@@ -25,8 +25,22 @@
 #include "world/effects.h"
 #include "world/player.h"
 
-bool hide_hud = false;
-bool no_kills_left = false;
+namespace {
+
+// The frame's settings as the game starts with them; reset_frame_settings puts them back.
+struct frame_settings_struct {
+    bool hide_hud = false;
+    bool no_kills_left = false;
+};
+
+frame_settings_struct frame_settings;
+
+}  // namespace
+
+bool& hide_hud = frame_settings.hide_hud;
+bool& no_kills_left = frame_settings.no_kills_left;
+
+void reset_frame_settings() { frame_settings = frame_settings_struct(); }
 
 chooser_overlay_layout_struct chooser_overlay_layout(int screen_w, int screen_h, int banner_w,
                                                      int snapshot_w)

@@ -2,8 +2,10 @@
 #ifndef KELVORAN_RENDER_FRAME_H
 #define KELVORAN_RENDER_FRAME_H
 
-extern bool hide_hud;       // build setting, 1 (without time limits): no HUD
-extern bool no_kills_left;  // build setting, 1: no floating enemies-left numbers and one-ups
+extern bool& hide_hud;      // build setting, 1 (without time limits): no HUD
+extern bool& no_kills_left;  // build setting, 1: no floating enemies-left numbers and one-ups
+// called by reset_game_globals; the two settings as the game starts with them
+void reset_frame_settings();
 
 // Where the level chooser's overlay puts its parts on the screen.
 struct chooser_overlay_layout_struct {

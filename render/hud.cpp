@@ -15,10 +15,36 @@
 #include "world/player.h"
 #include "world/score.h"
 
-float smooth_stats_counter = 0.0f, smooth_stats_counter2 = 0.0f, smooth_stats_counter3 = 0.0f;
-float smooth_stats_counter_helper = 0.0f, smooth_stats_counter_helper2 = 0.0f, smooth_stats_counter_helper3 = 0.0f;
-int smooth_stats_counter2_delay = 0, smooth_stats_counter3_delay = 0;
-float this_dum_float = 0.155f;
+namespace {
+
+// The plates' slide-in values as the game starts with them; reset_hud_state puts them back.
+struct hud_state_struct {
+    float smooth_stats_counter = 0.0f;
+    float smooth_stats_counter2 = 0.0f;
+    float smooth_stats_counter3 = 0.0f;
+    float smooth_stats_counter_helper = 0.0f;
+    float smooth_stats_counter_helper2 = 0.0f;
+    float smooth_stats_counter_helper3 = 0.0f;
+    int smooth_stats_counter2_delay = 0;
+    int smooth_stats_counter3_delay = 0;
+    float this_dum_float = 0.155f;
+};
+
+hud_state_struct hud;
+
+}  // namespace
+
+float& smooth_stats_counter = hud.smooth_stats_counter;
+float& smooth_stats_counter2 = hud.smooth_stats_counter2;
+float& smooth_stats_counter3 = hud.smooth_stats_counter3;
+float& smooth_stats_counter_helper = hud.smooth_stats_counter_helper;
+float& smooth_stats_counter_helper2 = hud.smooth_stats_counter_helper2;
+float& smooth_stats_counter_helper3 = hud.smooth_stats_counter_helper3;
+int& smooth_stats_counter2_delay = hud.smooth_stats_counter2_delay;
+int& smooth_stats_counter3_delay = hud.smooth_stats_counter3_delay;
+float& this_dum_float = hud.this_dum_float;
+
+void reset_hud_state() { hud = hud_state_struct(); }
 
 namespace {
 

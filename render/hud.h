@@ -4,10 +4,13 @@
 
 // Slide-in of the three moving plates: offsets (pixels left of their layout
 // position) and speeds (pixels per tick), all 32-bit floats.
-extern float smooth_stats_counter, smooth_stats_counter2, smooth_stats_counter3;  // timer, hearts, lives
-extern float smooth_stats_counter_helper, smooth_stats_counter_helper2, smooth_stats_counter_helper3;
-extern int smooth_stats_counter2_delay, smooth_stats_counter3_delay;  // ticks before hearts and lives start
-extern float this_dum_float;  // build setting: deceleration of the hearts and lives plates, 0.155
+extern float &smooth_stats_counter, &smooth_stats_counter2, &smooth_stats_counter3;  // timer, hearts, lives
+extern float &smooth_stats_counter_helper, &smooth_stats_counter_helper2, &smooth_stats_counter_helper3;
+extern int &smooth_stats_counter2_delay, &smooth_stats_counter3_delay;  // ticks before hearts and lives start
+extern float& this_dum_float;  // build setting: deceleration of the hearts and lives plates, 0.155
+// called by reset_game_globals; the slide-in values as the game starts with
+// them (the plates in place, nothing armed)
+void reset_hud_state();
 
 // called by the frame when no_time_limits is 0; the whole HUD with the timer group
 void draw_player_stats_aa_fblend();

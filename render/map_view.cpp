@@ -16,9 +16,24 @@
 
 std::vector<bitmap_struct> map_graphics;
 
-bool F_draw_map_layer_1 = true;
-bool F_draw_map_layer_2 = true;
-bool F_draw_map_layer_3 = true;
+namespace {
+
+// The layer switches as the game starts with them; reset_map_view_settings puts them back.
+struct layer_switches_struct {
+    bool F_draw_map_layer_1 = true;
+    bool F_draw_map_layer_2 = true;
+    bool F_draw_map_layer_3 = true;
+};
+
+layer_switches_struct layers;
+
+}  // namespace
+
+bool& F_draw_map_layer_1 = layers.F_draw_map_layer_1;
+bool& F_draw_map_layer_2 = layers.F_draw_map_layer_2;
+bool& F_draw_map_layer_3 = layers.F_draw_map_layer_3;
+
+void reset_map_view_settings() { layers = layer_switches_struct(); }
 
 // Tile number -> position of the first tile-index entry with that number, -1 none.
 static std::vector<int> position_of_number;

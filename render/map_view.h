@@ -16,9 +16,11 @@ struct bitmap_struct {
 // Entry k holds the picture of current_map's tile-index entry k.
 extern std::vector<bitmap_struct> map_graphics;
 
-extern bool F_draw_map_layer_1;  // 0: tile layer 1 is not drawn
-extern bool F_draw_map_layer_2;  // 0: tile layer 2 is not drawn
-extern bool F_draw_map_layer_3;  // 0: the front layer is not drawn
+extern bool& F_draw_map_layer_1;  // 0: tile layer 1 is not drawn
+extern bool& F_draw_map_layer_2;  // 0: tile layer 2 is not drawn
+extern bool& F_draw_map_layer_3;  // 0: the front layer is not drawn
+// called by reset_game_globals; every layer drawn, as the game starts
+void reset_map_view_settings();
 
 // called by the map reader after every map load; loads one picture per tile-index
 // entry of current_map, showing a box and waiting for a key for each that fails

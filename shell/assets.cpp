@@ -40,7 +40,20 @@ SAMPLE *cha_ching = nullptr, *power_up_sample_heart = nullptr, *jump_sample = nu
 
 ALFONT_FONT* new_font = nullptr;
 
-bool blood_censored = false;
+namespace {
+
+// The catalogue's settings as the game starts with them; reset_asset_settings puts them back.
+struct asset_settings_struct {
+    bool blood_censored = false;
+};
+
+asset_settings_struct asset_settings;
+
+}  // namespace
+
+bool& blood_censored = asset_settings.blood_censored;
+
+void reset_asset_settings() { asset_settings = asset_settings_struct(); }
 
 // ---- releasing -------------------------------------------------------------
 

@@ -26,7 +26,9 @@ extern SAMPLE *door_locked_sample, *cha_ching, *power_up_sample_heart, *jump_sam
 
 extern ALFONT_FONT* new_font;  // "fonts/arialbd.ttf"
 
-extern bool blood_censored;    // kill puff and kill sounds without blood
+extern bool& blood_censored;   // kill puff and kill sounds without blood
+// called by reset_game_globals; blood_censored as the game starts with it
+void reset_asset_settings();
 
 // called by start-up and the return to the title; releases what a previous
 // run loaded, then loads the whole catalogue (a missing file leaves nullptr)

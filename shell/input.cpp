@@ -6,12 +6,51 @@
 #include "shell/loop.h"
 #include "shell/paths.h"
 
-bool button_a = false, button_b = false, button_x = false, button_y = false;
-bool button_up = false, button_down = false, button_left = false, button_right = false;
+namespace {
 
-bool release_a = true, release_b = true, release_x = true, release_up = true;
+// The buttons, their edges and the devices as the game starts with them;
+// reset_input_state puts them back.
+struct input_state_struct {
+    bool button_a = false;
+    bool button_b = false;
+    bool button_x = false;
+    bool button_y = false;
+    bool button_up = false;
+    bool button_down = false;
+    bool button_left = false;
+    bool button_right = false;
+    bool release_a = true;
+    bool release_b = true;
+    bool release_x = true;
+    bool release_up = true;
+    bool keyboard_available = false;
+    bool mouse_available = false;
+    bool joystick_available = false;
+};
 
-bool keyboard_available = false, mouse_available = false, joystick_available = false;
+input_state_struct input;
+
+}  // namespace
+
+bool& button_a = input.button_a;
+bool& button_b = input.button_b;
+bool& button_x = input.button_x;
+bool& button_y = input.button_y;
+bool& button_up = input.button_up;
+bool& button_down = input.button_down;
+bool& button_left = input.button_left;
+bool& button_right = input.button_right;
+bool& release_a = input.release_a;
+bool& release_b = input.release_b;
+bool& release_x = input.release_x;
+bool& release_up = input.release_up;
+bool& keyboard_available = input.keyboard_available;
+bool& mouse_available = input.mouse_available;
+bool& joystick_available = input.joystick_available;
+
+void reset_input_state() { input = input_state_struct(); }
+
+
 
 const int key_for_button_a = KEY_A;          // 1
 const int key_for_button_b = KEY_SPACE;      // 75

@@ -3,14 +3,16 @@
 #define KELVORAN_SHELL_INPUT_H
 
 // True when their input was down at any poll since the last logic tick.
-extern bool button_a, button_b, button_x, button_y;
-extern bool button_up, button_down, button_left, button_right;
+extern bool &button_a, &button_b, &button_x, &button_y;
+extern bool &button_up, &button_down, &button_left, &button_right;
 
 // Press edges: true while the button is up; a consumer acting on a press sets it false.
-extern bool release_a, release_b, release_x, release_up;
+extern bool &release_a, &release_b, &release_x, &release_up;
 
 // Which input devices start-up installed.
-extern bool keyboard_available, mouse_available, joystick_available;
+extern bool &keyboard_available, &mouse_available, &joystick_available;
+// called by reset_game_globals; the buttons, their edges and the devices as the game starts with them
+void reset_input_state();
 
 // Key bindings (the library's key codes).
 extern const int key_for_button_a, key_for_button_b, key_for_button_x, key_for_button_y;

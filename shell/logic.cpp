@@ -9,42 +9,71 @@
 
 #include "editor/map_maker.h"
 #include "level/map.h"
-#include "level/tiles.h"
 #include "render/hud.h"
 #include "shell/assets.h"
 #include "shell/input.h"
 #include "shell/menus.h"
 #include "shell/notices.h"
+#include "shell/player_control.h"
 #include "shell/round.h"
 #include "shell/sound.h"
-#include "shell/triggers.h"
 #include "world/camera.h"
 #include "world/effects.h"
 #include "world/enemy.h"
 #include "world/interactions.h"
-#include "world/ladder.h"
 #include "world/player.h"
 #include "world/player_animation.h"
 
-int game_state = title_screen_state;
-int pre_pause_gamestate = 0;
-int player_lives = 3;
-int finished_round_counter = 0;
-int current_chain = 0;
-int chain_award = 0;
-int chain_award_counter = 0;
-int killed_em_all_counter = 0;
-bool release_f1 = false, release_f2 = false, release_f6 = false;
-bool no_time_limits = true;
-bool no_killed_em_all = true;
-bool no_chain_awards = false;
 #ifndef KELVORAN_DISABLE_EDITS_DEFAULT
 #define KELVORAN_DISABLE_EDITS_DEFAULT true  // the build option KELVORAN_EDITS makes it false
 #endif
-bool F_disable_edits = KELVORAN_DISABLE_EDITS_DEFAULT;
-bool F_draw_backgrounds = true;
-bool F_debug_mode = false;
-bool F_map_maker_mode = false;
+
+namespace {
+
+// The tick's values as the game starts with them; reset_tick_state puts them back.
+struct tick_state_struct {
+    int game_state = title_screen_state;
+    int pre_pause_gamestate = 0;
+    int player_lives = 3;
+    int finished_round_counter = 0;
+    int current_chain = 0;
+    int chain_award = 0;
+    int chain_award_counter = 0;
+    int killed_em_all_counter = 0;
+    bool release_f1 = false, release_f2 = false, release_f6 = false;
+    bool no_time_limits = true;
+    bool no_killed_em_all = true;
+    bool no_chain_awards = false;
+    bool F_disable_edits = KELVORAN_DISABLE_EDITS_DEFAULT;
+    bool F_draw_backgrounds = true;
+    bool F_debug_mode = false;
+    bool F_map_maker_mode = false;
+};
+
+tick_state_struct tick;
+
+}  // namespace
+
+int& game_state = tick.game_state;
+int& pre_pause_gamestate = tick.pre_pause_gamestate;
+int& player_lives = tick.player_lives;
+int& finished_round_counter = tick.finished_round_counter;
+int& current_chain = tick.current_chain;
+int& chain_award = tick.chain_award;
+int& chain_award_counter = tick.chain_award_counter;
+int& killed_em_all_counter = tick.killed_em_all_counter;
+bool& release_f1 = tick.release_f1;
+bool& release_f2 = tick.release_f2;
+bool& release_f6 = tick.release_f6;
+bool& no_time_limits = tick.no_time_limits;
+bool& no_killed_em_all = tick.no_killed_em_all;
+bool& no_chain_awards = tick.no_chain_awards;
+bool& F_disable_edits = tick.F_disable_edits;
+bool& F_draw_backgrounds = tick.F_draw_backgrounds;
+bool& F_debug_mode = tick.F_debug_mode;
+bool& F_map_maker_mode = tick.F_map_maker_mode;
+
+void reset_tick_state() { tick = tick_state_struct(); }
 
 void debug_and_edits()
 {
@@ -78,29 +107,6 @@ static void toggle_backgrounds_on_f6()
         release_f6 = false;
     }
     if (!key[KEY_F6]) release_f6 = true;
-}
-
-static void update_release_flags()
-{
-    if (!button_up) release_up = true;
-    if (!button_a) release_a = true;
-    if (!button_b) release_b = true;
-}
-
-// The player's own input in play: triggers first, then speed, direction,
-// jump and duck (not on a ladder), then the ladder rules.
-static void steer_the_player(int tile)
-{
-    check_function_behind_player(tile);
-    if (button_y) player.run(); else player.walk();
-    if (button_right) player.move_right();
-    if (button_left) player.move_left();
-    if (!button_right && !button_left) player.move_nowhere();
-    if (player.ladder_x == 0) {
-        if (button_b) player.jump(); else player.release_jump();
-        if (button_down) player.duck(); else player.stand();
-    }
-    apply_ladder_rules(tile);
 }
 
 // The title demo plays behind the title menu and the chooser; its bear never dies.
@@ -231,7 +237,7 @@ void do_logic()
     update_picked_up_items();
     if (!F_disable_edits) debug_and_edits();
     toggle_backgrounds_on_f6();
-    int tile = block_type_at(player.get_center_int(), player.get_middle_int());
+    int tile = tile_under_player();
     update_release_flags();
     control_the_player(tile);
     pause_on_x();

@@ -8,13 +8,30 @@
 #include "shell/logic.h"
 #include "render/frame.h"
 
-volatile int process = 0;
-volatile int ten_mili_seconds = 0;
-volatile bool abort_game = false;
+namespace {
+
+// The loop's counters and settings as the game starts with them; reset_loop_state puts them back.
+struct loop_state_struct {
+    volatile int process = 0;
+    volatile int ten_mili_seconds = 0;
+    volatile bool abort_game = false;
+    bool smooth_as_possible = true;
+    bool screen_is_black = false;
+};
+
+loop_state_struct loop;
+
+}  // namespace
+
+volatile int& process = loop.process;
+volatile int& ten_mili_seconds = loop.ten_mili_seconds;
+volatile bool& abort_game = loop.abort_game;
+bool& smooth_as_possible = loop.smooth_as_possible;
+bool& screen_is_black = loop.screen_is_black;
+
+void reset_loop_state() { loop = loop_state_struct(); }
 
 bool page_flipping_on = true;
-bool smooth_as_possible = true;
-bool screen_is_black = false;
 
 BITMAP* page1 = nullptr;
 BITMAP* page2 = nullptr;

@@ -4,13 +4,17 @@
 
 #include <allegro.h>
 
-extern volatile int process;           // logic periods since the last tick; timer thread adds, loop zeroes
-extern volatile int ten_mili_seconds;  // round clock in hundredths; timer thread adds, round flow resets
-extern volatile bool abort_game;       // leaves the main loop at the top of the next pass
+extern volatile int& process;          // logic periods since the last tick; timer thread adds, loop zeroes
+extern volatile int& ten_mili_seconds;  // round clock in hundredths; timer thread adds, round flow resets
+extern volatile bool& abort_game;      // leaves the main loop at the top of the next pass
 
 extern bool page_flipping_on;          // two video pages; false: memory buffer copied to the screen
-extern bool smooth_as_possible;        // with page flipping, 100 ticks a second instead of 72
-extern bool screen_is_black;           // set by the fades: a frame shows only black
+extern bool& smooth_as_possible;       // with page flipping, 100 ticks a second instead of 72
+extern bool& screen_is_black;          // set by the fades: a frame shows only black
+// called by reset_game_globals; the three counters, smooth_as_possible and
+// screen_is_black as the game starts with them (the pages, the buffer and
+// page_flipping_on belong to the screen and stay)
+void reset_loop_state();
 
 extern BITMAP* page1;                  // video pages, made only with page flipping
 extern BITMAP* page2;

@@ -17,13 +17,35 @@
 #include "shell/sound.h"
 #include "shell/startup.h"
 
-int menu_number = title_menu_id;
-int menu_focus = 1;
-bool button_down_release = false, button_up_release = false;
-bool button_a_release = false, button_b_release = false;
-int hilight_transparency = 64;
-bool hilight_fade_direction = true;
-float hilight_fade_rate = 0.05f;
+namespace {
+
+// The menus' values as the game starts with them; reset_menu_state puts them back.
+struct menu_state_struct {
+    int menu_number = title_menu_id;
+    int menu_focus = 1;
+    bool button_down_release = false;
+    bool button_up_release = false;
+    bool button_a_release = false;
+    bool button_b_release = false;
+    int hilight_transparency = 64;
+    bool hilight_fade_direction = true;
+    float hilight_fade_rate = 0.05f;
+};
+
+menu_state_struct menus;
+
+}  // namespace
+
+int& menu_number = menus.menu_number;
+int& menu_focus = menus.menu_focus;
+bool& button_down_release = menus.button_down_release;
+bool& button_up_release = menus.button_up_release;
+bool& button_a_release = menus.button_a_release;
+bool& button_b_release = menus.button_b_release;
+int& hilight_transparency = menus.hilight_transparency;
+bool& hilight_fade_direction = menus.hilight_fade_direction;
+float& hilight_fade_rate = menus.hilight_fade_rate;
+
 BITMAP* choose_a_level = nullptr;
 
 namespace {
@@ -141,6 +163,11 @@ void release_chooser_banner()
     choose_a_level = nullptr;
 }
 
+void reset_menu_state()
+{
+    release_chooser_banner();
+    menus = menu_state_struct();
+}
 
 void figure_out_title_screen_user_input()
 {

@@ -11,15 +11,15 @@ const int title_menu_id = 25583;
 const int choose_level_menu_id = 448156;
 const int pause_menu_id = 34820;
 
-extern int menu_number;  // the active menu, one of the identities above
-extern int menu_focus;   // its focused item, counted from 1
+extern int& menu_number;  // the active menu, one of the identities above
+extern int& menu_focus;  // its focused item, counted from 1
 
 // The menus' own press edges.
-extern bool button_down_release, button_up_release, button_a_release, button_b_release;
+extern bool &button_down_release, &button_up_release, &button_a_release, &button_b_release;
 
-extern int hilight_transparency;     // alpha 64..255 of the title menu's highlight
-extern bool hilight_fade_direction;  // true while the alpha rises
-extern float hilight_fade_rate;      // step factor of the pulse
+extern int& hilight_transparency;    // alpha 64..255 of the title menu's highlight
+extern bool& hilight_fade_direction;  // true while the alpha rises
+extern float& hilight_fade_rate;     // step factor of the pulse
 extern BITMAP* choose_a_level;       // the chooser's banner, held while the chooser is open
 
 // called when a menu opens (the title after load_game, the chooser, the pause
@@ -28,6 +28,8 @@ extern BITMAP* choose_a_level;       // the chooser's banner, held while the cho
 void open_menu(int id);
 // called when the chooser closes and by destroy_game; frees the chooser's banner
 void release_chooser_banner();
+// called by reset_game_globals; the banner released and the values above as the game starts with them
+void reset_menu_state();
 // called by do_logic in the title and chooser states; the title menu
 void figure_out_title_screen_user_input();
 // called by do_logic in the chooser state; the level chooser

@@ -10,9 +10,24 @@
 #include "shell/loop.h"
 #include "world/score.h"
 
-std::string help_message_text = "";
-int help_message_color = 0xffff;  // white in 16-bit colour
-int help_message_counter = 0;
+namespace {
+
+// The help line's values as the game starts with them; reset_notice_state puts them back.
+struct help_line_struct {
+    std::string help_message_text = "";
+    int help_message_color = 0xffff;  // white in 16-bit colour
+    int help_message_counter = 0;
+};
+
+help_line_struct help_line;
+
+}  // namespace
+
+std::string& help_message_text = help_line.help_message_text;
+int& help_message_color = help_line.help_message_color;
+int& help_message_counter = help_line.help_message_counter;
+
+void reset_notice_state() { help_line = help_line_struct(); }
 
 // Formats once into a bounded buffer; the result is drawn as it stands.
 static std::string vformat(const char* format, va_list args)

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string>
 
-extern std::string help_message_text;  // the help line's text
-extern int help_message_color;         // its colour, packed for the screen
-extern int help_message_counter;       // drawn while above 0
+extern std::string& help_message_text;  // the help line's text
+extern int& help_message_color;        // its colour, packed for the screen
+extern int& help_message_counter;      // drawn while above 0
+// called by reset_game_globals; the help line as the game starts with it (empty)
+void reset_notice_state();
 
 // A formatted text is cut to this many characters.
 const int notice_text_max = 511;

@@ -16,21 +16,47 @@
 #include "world/effects.h"
 #include "world/player.h"
 
-std::string title_screen_level = "title_screen_level.lv2";
-std::string level_to_start = title_screen_level;
+namespace {
 
-int pre_game_counter = 0;
-int go_banner_counter = 0;
-int award_counter = 0;
-int ellapsed_time = 0;
-int time_left_in_round = 0;
-int clock_time_suspended_at = 0;
-int time_when_completed = 0;
-int time_to_kill_all_the_bears = -1;
-int num_of_enemies_left = 0;
-int simultanious_kill = 0;
-int total_points_in_the_fer = 0;
-bool F_show_congrats_banner = false;
+// The round's values as the game starts with them; reset_round_state puts them back.
+struct round_state_struct {
+    std::string title_screen_level = "title_screen_level.lv2";
+    std::string level_to_start = title_screen_level;
+    int pre_game_counter = 0;
+    int go_banner_counter = 0;
+    int award_counter = 0;
+    int ellapsed_time = 0;
+    int time_left_in_round = 0;
+    int clock_time_suspended_at = 0;
+    int time_when_completed = 0;
+    int time_to_kill_all_the_bears = -1;
+    int num_of_enemies_left = 0;
+    int simultanious_kill = 0;
+    int total_points_in_the_fer = 0;
+    bool F_show_congrats_banner = false;
+};
+
+round_state_struct round;
+
+}  // namespace
+
+std::string& title_screen_level = round.title_screen_level;
+std::string& level_to_start = round.level_to_start;
+int& pre_game_counter = round.pre_game_counter;
+int& go_banner_counter = round.go_banner_counter;
+int& award_counter = round.award_counter;
+int& ellapsed_time = round.ellapsed_time;
+int& time_left_in_round = round.time_left_in_round;
+int& clock_time_suspended_at = round.clock_time_suspended_at;
+int& time_when_completed = round.time_when_completed;
+int& time_to_kill_all_the_bears = round.time_to_kill_all_the_bears;
+int& num_of_enemies_left = round.num_of_enemies_left;
+int& simultanious_kill = round.simultanious_kill;
+int& total_points_in_the_fer = round.total_points_in_the_fer;
+bool& F_show_congrats_banner = round.F_show_congrats_banner;
+
+void reset_round_state() { round = round_state_struct(); }
+
 
 // A camera value of the map that is -999 keeps the camera's own.
 const float keep_camera_value = -999.0f;

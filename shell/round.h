@@ -6,25 +6,27 @@
 #include <string>
 
 // "title_screen_level.lv2": the level played behind the title menu, left out of the chooser.
-extern std::string title_screen_level;
+extern std::string& title_screen_level;
 // Bare file name (in "levels and maps") of the level being played; set by the
 // chooser and by the catalogue's return to the title, read by restarts, doors
 // and the level writer.
-extern std::string level_to_start;
+extern std::string& level_to_start;
 
 // Round counters: times in hundredths of a second, counters in ticks.
-extern int pre_game_counter;            // ticks left of the countdown, 260 at a start
-extern int go_banner_counter;           // ticks the GO banner shows, 60 at the start of play
-extern int award_counter;               // ticks the multi-kill award shows
-extern int ellapsed_time;               // round time of the last playing tick
-extern int time_left_in_round;          // the level's limit minus the round time
-extern int clock_time_suspended_at;     // the clock saved while it is held
-extern int time_when_completed;         // round time at the exit
-extern int time_to_kill_all_the_bears;  // round time of the last kill, -1 until then
-extern int num_of_enemies_left;         // enemies of the level still alive
-extern int simultanious_kill;           // enemies killed in one tick of a multi-kill
-extern int total_points_in_the_fer;     // points of that multi-kill
-extern bool F_show_congrats_banner;     // the congratulations banner is on
+extern int& pre_game_counter;           // ticks left of the countdown, 260 at a start
+extern int& go_banner_counter;          // ticks the GO banner shows, 60 at the start of play
+extern int& award_counter;              // ticks the multi-kill award shows
+extern int& ellapsed_time;              // round time of the last playing tick
+extern int& time_left_in_round;         // the level's limit minus the round time
+extern int& clock_time_suspended_at;    // the clock saved while it is held
+extern int& time_when_completed;        // round time at the exit
+extern int& time_to_kill_all_the_bears;  // round time of the last kill, -1 until then
+extern int& num_of_enemies_left;        // enemies of the level still alive
+extern int& simultanious_kill;          // enemies killed in one tick of a multi-kill
+extern int& total_points_in_the_fer;    // points of that multi-kill
+extern bool& F_show_congrats_banner;    // the congratulations banner is on
+// called by reset_game_globals; the values above back to the ones the game starts with
+void reset_round_state();
 
 // called by load_game, the chooser, restart_level and the tick's death step;
 // starts the level file name of "levels and maps" and runs one tick; always completes

@@ -8,7 +8,24 @@
 #include "shell/paths.h"
 
 std::vector<splat_sound_struct> splat;
-int last_played = 0, second_to_last_played = 0, current_played = 0;
+namespace {
+
+// The kill-sound picks as the game starts with them; reset_sound_state puts them back.
+struct kill_sound_picks_struct {
+    int last_played = 0;
+    int second_to_last_played = 0;
+    int current_played = 0;
+};
+
+kill_sound_picks_struct picks;
+
+}  // namespace
+
+int& last_played = picks.last_played;
+int& second_to_last_played = picks.second_to_last_played;
+int& current_played = picks.current_played;
+
+void reset_sound_state() { picks = kill_sound_picks_struct(); }
 
 static void play(SAMPLE* s, int volume, int frequency)
 {

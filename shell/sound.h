@@ -11,7 +11,9 @@ struct splat_sound_struct {
 };
 
 extern std::vector<splat_sound_struct> splat;  // kill sounds, in the order added
-extern int last_played, second_to_last_played, current_played;
+extern int &last_played, &second_to_last_played, &current_played;
+// called by reset_game_globals; the kill-sound picks back to 0 (the list stays)
+void reset_sound_state();
 
 // Each starts its sample once and returns at once; an absent sample is not played.
 void play_menu_move_sound();     // pitch 900 to 1100

@@ -8,7 +8,20 @@
 #include "shell/round.h"
 #include "world/player.h"
 
-int stupid_play_counter = 100;
+namespace {
+
+// The demo's values as the game starts with them; reset_title_demo_state puts them back.
+struct title_demo_state_struct {
+    int stupid_play_counter = 100;
+};
+
+title_demo_state_struct demo;
+
+}  // namespace
+
+int& stupid_play_counter = demo.stupid_play_counter;
+
+void reset_title_demo_state() { demo = title_demo_state_struct(); }
 
 namespace {
 

@@ -3,7 +3,9 @@
 #ifndef KELVORAN_SHELL_TITLE_DEMO_H
 #define KELVORAN_SHELL_TITLE_DEMO_H
 
-extern int stupid_play_counter;  // ticks until the demo bear's next random hop; never reset
+extern int& stupid_play_counter;  // ticks until the demo bear's next random hop; never reset
+// called by reset_game_globals; the demo's hop counter as the game starts with it
+void reset_title_demo_state();
 
 // called by do_logic in the title and chooser states; one step of the demo bear
 void fake_play_game();

@@ -18,7 +18,20 @@
 #include "world/doors.h"
 #include "world/player.h"
 
-int total_enemies_killed = 0;
+namespace {
+
+// The triggers' values as the game starts with them; reset_trigger_state puts them back.
+struct trigger_state_struct {
+    int total_enemies_killed = 0;
+};
+
+trigger_state_struct triggers;
+
+}  // namespace
+
+int& total_enemies_killed = triggers.total_enemies_killed;
+
+void reset_trigger_state() { triggers = trigger_state_struct(); }
 
 namespace {
 

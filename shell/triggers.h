@@ -3,7 +3,9 @@
 #ifndef KELVORAN_SHELL_TRIGGERS_H
 #define KELVORAN_SHELL_TRIGGERS_H
 
-extern int total_enemies_killed;  // enemies killed when the exit was reached
+extern int& total_enemies_killed;  // enemies killed when the exit was reached
+// called by reset_game_globals; the exit's kill count back to 0
+void reset_trigger_state();
 
 // called by do_logic while playing (and during the score reveal) with the
 // boundary code under the player's centre

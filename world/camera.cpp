@@ -1,6 +1,21 @@
 // The camera object and the position it published last.
 #include "world/camera.h"
 
-camera_class camera;
-float camera_x = 0.0f;
-float camera_y = 0.0f;
+namespace {
+
+// The camera as the game starts with it; reset_camera_state puts it back.
+struct camera_state_struct {
+    camera_class camera;
+    float camera_x = 0.0f;
+    float camera_y = 0.0f;
+};
+
+camera_state_struct view;
+
+}  // namespace
+
+camera_class& camera = view.camera;
+float& camera_x = view.camera_x;
+float& camera_y = view.camera_y;
+
+void reset_camera_state() { view = camera_state_struct(); }

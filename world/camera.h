@@ -62,8 +62,10 @@ private:
     void prevent_scrolling_off_map();
 };
 
-extern camera_class camera;     // the one camera
-extern float camera_x;          // camera.x as of the last update
-extern float camera_y;          // camera.y as of the last update
+extern camera_class& camera;  // the one camera
+extern float& camera_x;      // camera.x as of the last update
+extern float& camera_y;      // camera.y as of the last update
+// called by reset_game_globals; the camera as built and the published position 0
+void reset_camera_state();
 
 #endif

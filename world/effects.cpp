@@ -253,3 +253,12 @@ void empty_the_effects_vectors()
     empty_the_1_ups_vector();
     empty_the_poofs_vector();
 }
+
+void reset_effect_lists()
+{
+    poofs.clear();
+    blood_drops.clear();
+    picked_up_item.clear();
+    bears_left_notif.clear();
+    draw_one_ups.clear();
+}

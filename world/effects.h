@@ -108,5 +108,7 @@ void empty_the_1_ups_vector();       // a hook: nothing
 void empty_all_the_vectors();
 // called by a door passage; blood drops, one-ups, puffs
 void empty_the_effects_vectors();
+// called by reset_game_globals; all five effect lists empty, as the game starts
+void reset_effect_lists();
 
 #endif

@@ -40,9 +40,12 @@ struct played_struct {
     int lives_at_start = 0;
 };
 
-played_struct play_fixture(const fixture_level_struct& f, const std::string& script)
+// The session starts from the game's start-up values; time_limits switches
+// the round clock's limit on for this play only.
+played_struct play_fixture(const fixture_level_struct& f, const std::string& script, bool time_limits = false)
 {
     game_session_class s;
+    no_time_limits = !time_limits;
     s.write_level("fixture.lv2", f.text());
     s.start();
     s.start_level("fixture.lv2");
@@ -86,10 +89,9 @@ TEST(ProofRun, SeesADeathAndStopsThere)
 
 TEST(ProofRun, SeesTheTimeRunOutWhenLimitsAreOn)
 {
-    no_time_limits = false;
     fixture_level_struct f = exit_level();
     f.time_limit = 100;  // one second
-    played_struct p = play_fixture(f, "258; 300");
+    played_struct p = play_fixture(f, "258; 300", true);
     EXPECT_TRUE(p.result.timed_up);
     EXPECT_FALSE(p.result.finished);
     EXPECT_LT(p.result.ticks, 258 + 110);

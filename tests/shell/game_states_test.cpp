@@ -7,6 +7,7 @@
 
 #include "level/level.h"
 #include "shell/assets.h"
+#include "shell/game_globals.h"
 #include "shell/input.h"
 #include "shell/menus.h"
 #include "shell/notices.h"
@@ -182,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(EachState, F6InEveryState, ::testing::ValuesIn(every_st
 // awards, no edits, blood, backgrounds on, no debug view or map maker.
 TEST(BuildSettings, StartAtTheirDefaults)
 {
+    reset_game_globals();  // as a fresh start of the program has them, whatever ran before
     EXPECT_TRUE(no_time_limits);
     EXPECT_TRUE(no_killed_em_all);
     EXPECT_FALSE(no_chain_awards);

@@ -6,6 +6,7 @@
 #include "platform/i_keywait.h"
 #include "platform/i_nullscreen.h"
 #include "platform/i_system.h"
+#include "shell/game_globals.h"
 #include "shell/loop.h"
 #include "shell/paths.h"
 
@@ -21,10 +22,15 @@ void headless_start(int depth)
     set_color_depth(depth);
     null_screen_start(320, 240);  // the tests' 320x240 screen, without a display
     buffer = create_bitmap(320, 240);
+    clear_bitmap(buffer);  // black, as a new screen is: never what an earlier case drew
     page_flipping_on = false;
     set_key_wait_answer(answer_escape);
     exe_in_build_dir = build_dir() + "/kelvoran";
     arg_string = exe_in_build_dir.c_str();
+    // Nothing held: the library's key and mouse state are written by tests too.
+    for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+    mouse_x = mouse_y = mouse_z = mouse_b = 0;
+    reset_game_globals();  // every case starts from the game's start-up values
 }
 
 void headless_stop()

@@ -8,7 +8,10 @@
 
 #include <string>
 
-// Starts the library headless with a screen and buffer of 320x240 at depth.
+// Starts the library headless with a screen and buffer of 320x240 at depth
+// (both black), no key or mouse button held, and the game's globals back to
+// their start-up values (reset_game_globals), so no case sees what an
+// earlier one left.
 void headless_start(int depth = 16);
 // Releases what headless_start made and shuts the library down.
 void headless_stop();

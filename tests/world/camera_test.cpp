@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/i_keywait.h"
+#include "world/camera_zones.h"
 #include "tests/world/scripted_world.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // A small world built in code: a map of boundary codes, the bear and the
-// camera, driven tick by tick from a list of button states in the same order
-// the game's logic tick drives them.
+// camera, driven tick by tick from a list of button states through the
+// game's own player step (shell/player_control.h), in the order the logic
+// tick runs it.
 #ifndef KELVORAN_TESTS_WORLD_SCRIPTED_WORLD_H
 #define KELVORAN_TESTS_WORLD_SCRIPTED_WORLD_H
 
@@ -10,11 +11,10 @@
 #include "level/tiles.h"
 #include "shell/input.h"
 #include "shell/loop.h"
+#include "shell/player_control.h"
 #include "shell/notices.h"
 #include "tests/support/headless.h"
 #include "world/camera.h"
-#include "world/camera_zones.h"
-#include "world/ladder.h"
 #include "world/player.h"
 
 // The buttons held during one tick.
@@ -110,25 +110,15 @@ protected:
         stand_on(flat_floor_row, 100);
     }
 
-    // One logic tick: tile under the centre, press edges, the player's input,
-    // the ladder rules, the camera zone triggers, the movement step, the camera.
+    // One logic tick of play with the game's own steps, in the tick's order:
+    // the cell under the centre, the press edges, the player's input with the
+    // tile triggers and ladder rules, the movement step, the camera.
     void tick(const pad_struct& pad)
     {
         set_buttons(pad);
-        int tile = block_type_at(player.get_center_int(), player.get_middle_int());
-        if (!button_up) release_up = true;
-        if (!button_a) release_a = true;
-        if (!button_b) release_b = true;
-        zone_triggers(tile);
-        if (button_y) player.run(); else player.walk();
-        if (button_right) player.move_right();
-        if (button_left) player.move_left();
-        if (!button_right && !button_left) player.move_nowhere();
-        if (player.ladder_x == 0) {
-            if (button_b) player.jump(); else player.release_jump();
-            if (button_down) player.duck(); else player.stand();
-        }
-        apply_ladder_rules(tile);
+        int tile = tile_under_player();
+        update_release_flags();
+        steer_the_player(tile);
         player.update_state();
         camera.update();
         history.push_back(snapshot());
@@ -157,15 +147,6 @@ private:
         button_up = pad.up; button_down = pad.down;
         button_b = pad.b; button_y = pad.y; button_x = pad.x;
         button_a = false;
-    }
-    // The camera cells: a zone applies its values, the release block frees the camera.
-    static void zone_triggers(int tile)
-    {
-        if (is_camera_block(tile)) set_camera(tile);
-        if (tile != free_camera_block) return;
-        if (camera.lock_x != -1 || camera.min_x != -1 || camera.max_x != -1) camera.smooth_x = 0;
-        if (camera.lock_y != -1 || camera.min_y != -1 || camera.max_y != -1) camera.smooth_y = 0;
-        camera.free();
     }
     static snapshot_struct snapshot()
     {

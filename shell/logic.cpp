@@ -9,6 +9,7 @@
 
 #include "editor/map_maker.h"
 #include "level/map.h"
+#include "level/tiles.h"
 #include "render/hud.h"
 #include "shell/assets.h"
 #include "shell/input.h"

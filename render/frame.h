@@ -5,6 +5,9 @@
 extern bool hide_hud;       // build setting, 1 (without time limits): no HUD
 extern bool no_kills_left;  // build setting, 1: no floating enemies-left numbers and one-ups
 
+// The size of new_font for the focused level's name in the chooser.
+const int chooser_name_size = 16;
+
 // Where the level chooser's overlay puts its parts on the screen.
 struct chooser_overlay_layout_struct {
     int shade_x, shade_y, shade_w, shade_h;  // the translucent black square

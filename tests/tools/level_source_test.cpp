@@ -5,7 +5,9 @@
 #include <string>
 
 #include "level/level_writer.h"
+#include "platform/i_ttf.h"
 #include "render/map_view.h"
+#include "shell/assets.h"
 #include "tests/level/temp_game_folder.h"
 #include "tests/support/headless.h"
 #include "tools/levels/level_output.h"
@@ -257,6 +259,51 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
         text.replace(text.find(".r/.E."), 6, c.row);
         EXPECT_EQ(fault_of(text), c.fault) << c.what;
     }
+}
+
+// A playable level's title is shown in the chooser's panel in the game's own
+// font at the chooser's size: one wider than the panel is refused at its
+// "title:" value, one that fits (to the last pixel) builds, and the title
+// level, never in the chooser, is not measured.
+TEST_F(LevelSource, ATitleMustFitTheChoosersPanelInTheGamesFont)
+{
+    ASSERT_EQ(alfont_init(), 0);
+    ALFONT_FONT* font = alfont_load_font((std::string(KELVORAN_BUILD_DIR) + "/" + new_font_file).c_str());
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(chooser_panel_width(), 160);
+    // The longest run of "W"s that fits, found with the game's own measure.
+    std::string fits = "W";
+    while (chooser_title_width(font, fits + "W") <= 160) fits += "W";
+    struct title_case_struct {
+        std::string title;
+        bool title_level;
+        bool builds;
+    } cases[] = {
+        {"Tiny", false, true},
+        {fits, false, true},
+        {fits + "W", false, false},
+        {"The Bear King's Keep", false, false},
+        {"The Bear King's Keep", true, true},
+    };
+    for (const title_case_struct& c : cases) {
+        std::string text = changed("title: Tiny", "title: " + c.title);
+        if (c.title_level) text.replace(text.find(".h..E.\n.r/.E."), 13, ".h....\n.r/...");
+        source_level_struct source;
+        source_error_struct error;
+        ASSERT_TRUE(read_level_source(text, "wide.level", source, error)) << error.text();
+        built_level_struct built;
+        build_options_struct options;
+        options.title_level = c.title_level;
+        options.chooser_font = font;
+        bool built_ok = build_level(source, shared, options, built, error);
+        EXPECT_EQ(built_ok, c.builds) << c.title;
+        if (!c.builds)
+            EXPECT_EQ(error.text(), "wide.level:2:8: the title is " + std::to_string(chooser_title_width(font, c.title)) +
+                                        " pixels wide in the level chooser, whose panel is 160: shorten it");
+    }
+    EXPECT_GT(chooser_title_width(font, "The Bear King's Keep"), 160);
+    alfont_destroy_font(font);
+    alfont_exit();
 }
 
 TEST_F(LevelSource, AGridLargerThanTheMapGridIsRefused)

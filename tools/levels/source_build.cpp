@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "level/tiles.h"
+#include "render/frame.h"
 #include "tools/levels/grid_ramps.h"
 #include "world/enemy.h"
 #include "world/player.h"
@@ -119,6 +120,12 @@ bool level_builder_class::check_pictures()
 bool level_builder_class::level_part()
 {
     level_class& l = built.level;
+    if (!options.title_level && options.chooser_font) {
+        int w = chooser_title_width(options.chooser_font, source.title), panel = chooser_panel_width();
+        if (w > panel)
+            return fail(source.title_place, "the title is " + std::to_string(w) + " pixels wide in the level chooser, " +
+                                                "whose panel is " + std::to_string(panel) + ": shorten it");
+    }
     l.title = source.title;
     l.levelshot = source.levelshot;
     l.time_limit = source.time_limit;
@@ -345,6 +352,14 @@ int power_up_kind(int type)
     if (type == power_up_key_type) return key_placement;
     return one_up_placement;
 }
+
+int chooser_title_width(ALFONT_FONT* font, const std::string& title)
+{
+    alfont_set_font_size(font, chooser_name_size);
+    return alfont_text_length(font, title.c_str());
+}
+
+int chooser_panel_width() { return chooser_overlay_layout(320, 240, 0, 0).shade_w; }
 
 bool player_box_is_free(const map_class& map, int x, int y)
 {

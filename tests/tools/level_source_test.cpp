@@ -47,7 +47,7 @@ const char* tiny_source =
 
 const char* tiny_level_file =
     "//.lv2 file for Kelvoran by Ulvesk\n"
-    "// https://kelvoran.example.org\n"
+    "// kelvoran.test\n"
     "// questions? comments? levels@kelvoran.example.org\n"
     "\n"
     "[params]\n"

@@ -43,7 +43,7 @@ const char* tiny_source =
     "......\n"                                    // 13
     ".h..E.\n"                                    // 14
     ".r/.E.\n"                                    // 15
-    "######\n";                                   // 16
+    "##.###\n";                                   // 16: nothing under the ramp's low end
 
 const char* tiny_level_file =
     "//.lv2 file for Kelvoran by Ulvesk\n"
@@ -108,7 +108,7 @@ const char* tiny_level_file =
     "[layer1]\n"
     "0 0 0 0 0 0 0 0 0 0 \n"
     "0 0 0 0 1 0 0 0 2 2 \n"
-    "2 2 2 2 \n"
+    "0 2 2 2 \n"
     "\n"
     "[layer2]\n"
     "0 0 0 0 0 0 0 0 0 0 \n"
@@ -123,7 +123,7 @@ const char* tiny_level_file =
     "[boundrys]\n"
     "0 0 0 0 0 0 0 0 0 0 \n"
     "100 0 0 0 0 0 100 0 11 11 \n"
-    "11 11 11 11 \n"
+    "0 11 11 11 \n"
     "\n"
     "[environment]\n"
     "0 0 0 0 0 0 0 0 0 0 \n"
@@ -237,7 +237,16 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
          "bad.level:18:15: this band begins at column 6"},
         {"settings before [level]", std::string("title: Tiny\n") + tiny_source,
          "bad.level:1:1: a level source begins with a [level] section"},
-        {"a map without a grid", changed("\n[grid]\n......\n.h..E.\n.r/.E.\n######\n", ""), "bad.level:6:1: map 1 has no [grid]"},
+        {"a wall face under a ramp's low end", changed("##.###", "######"),
+         "bad.level:16:3: a wall face toward the ramp in the cell under its low end (column 2, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
+        {"a wall before a ramp's low end", changed(".r/.E.", ".#/.E."),
+         "bad.level:15:2: a wall face toward the ramp in the cell before its low end (column 2, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
+        {"a wall face under a ramp given by its ends", changed("bg color: 1 2 3", "bg color: 1 2 3\nramp 2: bottom 0 2, top 0 2"),
+         "bad.level:17:1: a wall face toward the ramp in the cell under its low end (column 0, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
+        {"a map without a grid", changed("\n[grid]\n......\n.h..E.\n.r/.E.\n##.###\n", ""), "bad.level:6:1: map 1 has no [grid]"},
     };
     for (const bad_source_struct& c : cases) EXPECT_EQ(fault_of(c.text, c.title_level), c.fault) << c.what;
     // Cases whose grid uses a character of the level's own legend.
@@ -253,12 +262,25 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
          "bad.level:16:3: camera zone 2 has no \"camera zone 2:\" line in map 1"},
         {"a one-column ramp rising left", "L: ramp up left", ".rL.E.",
          "bad.level:16:3: a ramp rising left needs at least two columns (one column counts as rising right)"},
+        {"a ramp's low cell that is a wall itself", "R: solid, ramp up right", ".rR.E.",
+         "bad.level:16:3: a wall face toward the ramp in the cell of its low end (column 2, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
+        {"a wall face under the low end of a ramp rising left", "L: ramp up left", ".rLLE.",
+         "bad.level:17:4: a wall face toward the ramp in the cell under its low end (column 3, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
+        {"a wall facing the low end of a ramp rising left", "L: ramp up left", ".LL#E.",
+         "bad.level:16:4: a wall face toward the ramp in the cell before its low end (column 2, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
     };
     for (const own_case_struct& c : own) {
         std::string text = changed("\n[map 1]", std::string("[legend]\n") + c.legend + "\n[map 1]");
         text.replace(text.find(".r/.E."), 6, c.row);
         EXPECT_EQ(fault_of(text), c.fault) << c.what;
     }
+    // A face that does not look toward the ramp stops no bear walking onto it.
+    std::string away = changed("\n[map 1]", "[legend]\nW: left wall\n[map 1]");
+    away.replace(away.find("##.###"), 6, "##W###");
+    EXPECT_EQ(fault_of(away), "");
 }
 
 // A playable level's title is shown in the chooser's panel in the game's own

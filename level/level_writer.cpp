@@ -13,8 +13,8 @@
 #include "shell/paths.h"
 #include "shell/round.h"
 
-const char* const level_file_web_address = "https://kelvoran.example.org";
-const char* const level_file_email_address = "levels@kelvoran.example.org";
+const char* const level_file_web_address = "kelvoran.test";  // short enough for the credit line
+const char* const level_file_email_address = "levels@kelvoran.test";
 
 namespace {
 

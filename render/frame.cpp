@@ -120,7 +120,7 @@ static void draw_the_chooser_overlay()
         masked_blit(choose_a_level, buffer, 0, 0, l.banner_x, l.banner_y, choose_a_level->w,
                     choose_a_level->h);
     if (new_font) {
-        alfont_set_font_size(new_font, 16);
+        alfont_set_font_size(new_font, chooser_name_size);
         const char* name = focused ? focused->level_name.c_str() : (level_list.empty() ? "No levels found" : "");
         // Shown as it stands: a "%" in a level's name is no format.
         alfont_textprintf_centre_aa(buffer, new_font, l.name_x, l.name_y, makecol(255, 255, 255), "%s", name);

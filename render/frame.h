@@ -7,6 +7,9 @@ extern bool& no_kills_left;  // build setting, 1: no floating enemies-left numbe
 // called by reset_game_globals; the two settings as the game starts with them
 void reset_frame_settings();
 
+// The size of new_font for the focused level's name in the chooser.
+const int chooser_name_size = 16;
+
 // Where the level chooser's overlay puts its parts on the screen.
 struct chooser_overlay_layout_struct {
     int shade_x, shade_y, shade_w, shade_h;  // the translucent black square

@@ -166,7 +166,7 @@ static void load_splat_list()
 
 static void load_true_type_font()
 {
-    new_font = alfont_load_font(full_filename("fonts/arialbd.ttf"));
+    new_font = alfont_load_font(full_filename(new_font_file));
     if (!new_font) {
         my_error_message2("Cannot load the font");
         return;

@@ -24,7 +24,8 @@ extern SAMPLE *menu_move, *menu_select, *menu_select2, *pause_sample, *unpause_s
 extern SAMPLE *one_up_sample, *pickup_key_sample, *door_open_sample, *door_close_sample;
 extern SAMPLE *door_locked_sample, *cha_ching, *power_up_sample_heart, *jump_sample;
 
-extern ALFONT_FONT* new_font;  // "fonts/arialbd.ttf"
+extern ALFONT_FONT* new_font;  // new_font_file
+const char* const new_font_file = "fonts/arialbd.ttf";  // under the executable's folder
 
 extern bool& blood_censored;   // kill puff and kill sounds without blood
 // called by reset_game_globals; blood_censored as the game starts with it

@@ -21,6 +21,7 @@
 #include "shell/title_demo.h"
 #include "shell/triggers.h"
 #include "world/camera.h"
+#include "world/camera_zones.h"
 #include "world/effects.h"
 #include "world/player.h"
 #include "world/score.h"
@@ -54,6 +55,7 @@ static void reset_world_and_level_state()
 {
     player.init();
     reset_camera_state();
+    forget_reported_camera_zones();
     reset_effect_lists();
     reset_score_state();
     current_level = level_class();

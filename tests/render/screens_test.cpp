@@ -1,6 +1,8 @@
 // The title menu, the pause menu and the round scores with solid stand-in
 // pictures: focus, frame, cross, shade, line colours and the score reveal.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "level/level.h"
 #include "level/level_writer.h"
@@ -132,6 +134,47 @@ TEST_F(ScreensTest, CreditLineCentredUnderTheMenu)
     EXPECT_NEAR(last - first + 1, width, 2);
     EXPECT_EQ(count_in(0, 0, 319, 222, white_c), 0);
     EXPECT_GT(count_in(0, 222, 319, 223 + text_height(font_small), black_c), width);
+    unload_data();
+}
+
+// The credit line and the version text share the bottom rows: in the game's
+// own fonts, outlines included, the credit line ends left of the version text
+// with a clear column between them.
+TEST_F(ScreensTest, CreditLineKeepsClearOfTheVersionText)
+{
+    ASSERT_EQ(load_data(), 0);
+    // The version text alone: another menu than the title menu.
+    menu_number = choose_level_menu_id;
+    draw_menus();
+    std::vector<colour_struct> version_only;
+    for (int y = 200; y < 240; y++)
+        for (int x = 0; x < 320; x++) version_only.push_back(at(x, y));
+    int version_left = 320, version_top = 240;
+    for (int y = 200; y < 240; y++)
+        for (int x = 0; x < 320; x++)
+            if (!(at(x, y) == backdrop_colour)) {
+                version_left = std::min(version_left, x);
+                version_top = std::min(version_top, y);
+            }
+    ASSERT_LT(version_left, 320);
+    // The title menu adds the credit line: what differs in those rows.
+    clear_to(buffer, backdrop_colour);
+    menu_number = title_menu_id;
+    menu_focus = 1;
+    draw_menus();
+    int credit_left = 320, credit_right = -1, credit_bottom = -1;
+    for (int y = 200; y < 240; y++)
+        for (int x = 0; x < 320; x++)
+            if (!(at(x, y) == version_only[(y - 200) * 320 + x])) {
+                credit_left = std::min(credit_left, x);
+                credit_right = std::max(credit_right, x);
+                credit_bottom = std::max(credit_bottom, y);
+            }
+    ASSERT_GE(credit_right, 0);
+    EXPECT_GE(credit_bottom, version_top) << "the two share rows, so they must stand apart";
+    EXPECT_LT(credit_right + 1, version_left) << "the credit line reaches x " << credit_right
+                                              << ", the version text begins at x " << version_left;
+    EXPECT_GT(credit_left, 0);
     unload_data();
 }
 

@@ -51,12 +51,12 @@ const char* rich_level_file =
     "[background 4]\nimg: \"sky.bmp\"\ndon't loop x\nloop y\nx offset: 3\ny offset: -2\nx speed: 0.25\ny speed: 0\nrate: 0.5\n"
     "[layer1]\n0 0 0 0 0 0 0 0\n0 0 0 0 9 0 0 0\n0 0 3 9 0 0 0 0\n7 7 7 7 7 7 7 7\n"
     "[layer3]\n9 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n"
-    "[boundrys]\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 100003 99999\n0 0 1 0 0 100 800002 800005\n11 11 11 11 11 11 11 5\n"
+    "[boundrys]\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 100003 99999\n0 0 1 0 0 100 800002 800005\n11 11 11 0 11 11 11 5\n"
     "[////////////////]\n[////////////////]\n[map 2]\n"
     "[params]\ntitle: Second\nwidth: 5\nheight: 4\nspawn x: 16\nspawn y: 0\n"
     "[tile_index]\n1 \"dirt.bmp\"\n"
     "[ramp 1]\nbottom x: 1\nbottom y: 2\ntop x: 2\ntop y: 2\n"
-    "[boundrys]\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n11 11 11 11 11\n"
+    "[boundrys]\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n11 0 11 11 11\n"
     "[layer1]\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n1 1 1 1 1\n";
 
 class LevelReverse : public ::testing::Test {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "level/level_writer.h"
+#include "platform/i_ttf.h"
 #include "render/map_view.h"
+#include "shell/assets.h"
 #include "tests/level/temp_game_folder.h"
 #include "tests/support/headless.h"
 #include "tools/levels/level_output.h"
@@ -41,12 +43,14 @@ const char* tiny_source =
     "......\n"                                    // 13
     ".h..E.\n"                                    // 14
     ".r/.E.\n"                                    // 15
-    "######\n";                                   // 16
+    "##.###\n";                                   // 16: nothing under the ramp's low end
 
 const char* tiny_level_file =
-    "//.lv2 file for Kelvoran by the Kelvoran developers\n"
-    "// https://kelvoran.example.org\n"
-    "// questions? comments? levels@kelvoran.example.org\n"
+    "//.lv2 file for Kelvoran by the Kelvoran developers
+"
+    "// kelvoran.test
+"
+    "// questions? comments? levels@kelvoran.test\n"
     "\n"
     "[params]\n"
     "title: Tiny\n"
@@ -106,7 +110,7 @@ const char* tiny_level_file =
     "[layer1]\n"
     "0 0 0 0 0 0 0 0 0 0 \n"
     "0 0 0 0 1 0 0 0 2 2 \n"
-    "2 2 2 2 \n"
+    "0 2 2 2 \n"
     "\n"
     "[layer2]\n"
     "0 0 0 0 0 0 0 0 0 0 \n"
@@ -121,7 +125,7 @@ const char* tiny_level_file =
     "[boundrys]\n"
     "0 0 0 0 0 0 0 0 0 0 \n"
     "100 0 0 0 0 0 100 0 11 11 \n"
-    "11 11 11 11 \n"
+    "0 11 11 11 \n"
     "\n"
     "[environment]\n"
     "0 0 0 0 0 0 0 0 0 0 \n"
@@ -277,7 +281,16 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
          "bad.level:18:15: this band begins at column 6"},
         {"settings before [level]", std::string("title: Tiny\n") + tiny_source,
          "bad.level:1:1: a level source begins with a [level] section"},
-        {"a map without a grid", changed("\n[grid]\n......\n.h..E.\n.r/.E.\n######\n", ""), "bad.level:6:1: map 1 has no [grid]"},
+        {"a wall face under a ramp's low end", changed("##.###", "######"),
+         "bad.level:16:3: a wall face toward the ramp in the cell under its low end (column 2, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
+        {"a wall before a ramp's low end", changed(".r/.E.", ".#/.E."),
+         "bad.level:15:2: a wall face toward the ramp in the cell before its low end (column 2, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
+        {"a wall face under a ramp given by its ends", changed("bg color: 1 2 3", "bg color: 1 2 3\nramp 2: bottom 0 2, top 0 2"),
+         "bad.level:17:1: a wall face toward the ramp in the cell under its low end (column 0, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
+        {"a map without a grid", changed("\n[grid]\n......\n.h..E.\n.r/.E.\n##.###\n", ""), "bad.level:6:1: map 1 has no [grid]"},
     };
     // Slips the reader takes as they were meant: they build.
     const bad_source_struct fine[] = {
@@ -310,12 +323,70 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
          "bad.level:16:3: camera zone 2 has no \"camera zone 2:\" line in map 1"},
         {"a one-column ramp rising left", "L: ramp up left", ".rL.E.",
          "bad.level:16:3: a ramp rising left needs at least two columns (one column counts as rising right)"},
+        {"a ramp's low cell that is a wall itself", "R: solid, ramp up right", ".rR.E.",
+         "bad.level:16:3: a wall face toward the ramp in the cell of its low end (column 2, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
+        {"a wall face under the low end of a ramp rising left", "L: ramp up left", ".rLLE.",
+         "bad.level:17:4: a wall face toward the ramp in the cell under its low end (column 3, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
+        {"a wall facing the low end of a ramp rising left", "L: ramp up left", ".LL#E.",
+         "bad.level:16:4: a wall face toward the ramp in the cell before its low end (column 2, row 2) stops a bear "
+         "walking onto it; give this cell no faces"},
     };
     for (const own_case_struct& c : own) {
         std::string text = changed("\n[map 1]", std::string("[legend]\n") + c.legend + "\n[map 1]");
         text.replace(text.find(".r/.E."), 6, c.row);
         EXPECT_EQ(fault_of(text), c.fault) << c.what;
     }
+    // A face that does not look toward the ramp stops no bear walking onto it.
+    std::string away = changed("\n[map 1]", "[legend]\nW: left wall\n[map 1]");
+    away.replace(away.find("##.###"), 6, "##W###");
+    EXPECT_EQ(fault_of(away), "");
+}
+
+// A playable level's title is shown in the chooser's panel in the game's own
+// font at the chooser's size: one wider than the panel is refused at its
+// "title:" value, one that fits (to the last pixel) builds, and the title
+// level, never in the chooser, is not measured.
+TEST_F(LevelSource, ATitleMustFitTheChoosersPanelInTheGamesFont)
+{
+    ASSERT_EQ(alfont_init(), 0);
+    ALFONT_FONT* font = alfont_load_font((std::string(KELVORAN_BUILD_DIR) + "/" + new_font_file).c_str());
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(chooser_panel_width(), 160);
+    // The longest run of "W"s that fits, found with the game's own measure.
+    std::string fits = "W";
+    while (chooser_title_width(font, fits + "W") <= 160) fits += "W";
+    struct title_case_struct {
+        std::string title;
+        bool title_level;
+        bool builds;
+    } cases[] = {
+        {"Tiny", false, true},
+        {fits, false, true},
+        {fits + "W", false, false},
+        {"The Bear King's Keep", false, false},
+        {"The Bear King's Keep", true, true},
+    };
+    for (const title_case_struct& c : cases) {
+        std::string text = changed("title: Tiny", "title: " + c.title);
+        if (c.title_level) text.replace(text.find(".h..E.\n.r/.E."), 13, ".h....\n.r/...");
+        source_level_struct source;
+        source_error_struct error;
+        ASSERT_TRUE(read_level_source(text, "wide.level", source, error)) << error.text();
+        built_level_struct built;
+        build_options_struct options;
+        options.title_level = c.title_level;
+        options.chooser_font = font;
+        bool built_ok = build_level(source, shared, options, built, error);
+        EXPECT_EQ(built_ok, c.builds) << c.title;
+        if (!c.builds)
+            EXPECT_EQ(error.text(), "wide.level:2:8: the title is " + std::to_string(chooser_title_width(font, c.title)) +
+                                        " pixels wide in the level chooser, whose panel is 160: shorten it");
+    }
+    EXPECT_GT(chooser_title_width(font, "The Bear King's Keep"), 160);
+    alfont_destroy_font(font);
+    alfont_exit();
 }
 
 TEST_F(LevelSource, AGridLargerThanTheMapGridIsRefused)

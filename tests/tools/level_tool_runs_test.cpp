@@ -9,7 +9,9 @@
 #include <string>
 
 #include "level/map.h"
+#include "platform/i_ttf.h"
 #include "render/map_view.h"
+#include "shell/assets.h"
 #include "tests/level/temp_game_folder.h"
 #include "tests/support/headless.h"
 #include "tools/levels/level_tool_runs.h"
@@ -28,8 +30,11 @@ protected:
     void SetUp() override
     {
         headless_start(32);
+        ASSERT_EQ(alfont_init(), 0);
         game = std::make_unique<temp_game_folder_class>();
         game->picture("images/tiles/dirt.bmp", 16, 16);
+        fs::create_directories(game->root + "/fonts");
+        fs::copy_file(std::string(KELVORAN_BUILD_DIR) + "/" + new_font_file, game->root + "/" + new_font_file);
         char name[] = "/tmp/kelvoran-sources-XXXXXX";
         sources = mkdtemp(name);
         put("shared.legend", ".: empty\n#: solid, layer1 dirt.bmp\nE: exit\n");
@@ -41,6 +46,7 @@ protected:
         game.reset();
         destroy_map_graphics();
         current_map.clear();
+        alfont_exit();
         headless_stop();
     }
     void put(const std::string& name, const std::string& text) { std::ofstream(sources + "/" + name) << text; }
@@ -78,6 +84,21 @@ TEST_F(LevelToolRuns, OneBadSourceStopsTheRunBeforeAnyFileIsWritten)
     EXPECT_EQ(build_level_folder(sources, game->root), 1);
     EXPECT_EQ(files_under("levels and maps"), 0);
     EXPECT_EQ(files_under("images/levels"), 0);
+    EXPECT_FALSE(fs::exists(game->root + "/level_work/levels.stamp"));
+}
+
+// The titles are measured in the game's font as the build made it: a title
+// too wide for the chooser stops the run, and so does a missing font.
+TEST_F(LevelToolRuns, ATitleWiderThanTheChooserOrAMissingFontStopsTheRun)
+{
+    put("b_wide.level", std::string(good_source).replace(std::string(good_source).find("Good"), 4,
+                                                         "The Bear King's Keep"));
+    EXPECT_EQ(build_level_folder(sources, game->root), 1);
+    EXPECT_EQ(files_under("levels and maps"), 0);
+    fs::remove(sources + "/b_wide.level");
+    fs::remove(game->root + "/" + new_font_file);
+    EXPECT_EQ(build_level_folder(sources, game->root), 1);
+    EXPECT_EQ(files_under("levels and maps"), 0);
     EXPECT_FALSE(fs::exists(game->root + "/level_work/levels.stamp"));
 }
 

@@ -109,6 +109,7 @@ struct source_level_struct {
     source_place_struct place;  // its "[level]" line
 
     std::string title = "Untitled Level";
+    source_place_struct title_place;      // its "title:" value
     std::string levelshot;
     source_place_struct levelshot_place;  // its "levelshot:" line
     uint32_t time_limit = 999999, gold_time = 999999, silver_time = 999999, bronze_time = 999999;

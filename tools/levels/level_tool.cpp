@@ -5,7 +5,8 @@
 //       all, then writes "levels and maps/NAME.lv2" (through the game's writer)
 //       and each level's snapshot "images/levels/<levelshot>" into the build
 //       folder, and prints how long it took. Any fault stops it before a file
-//       is written, naming the source, line and column.
+//       is written, naming the source, line and column. The titles are
+//       measured in the build folder's fonts/arialbd.ttf, the game's font.
 //
 //   kelvoran_levels reverse <level source folder> <file.lv2> <new source> [<earlier source>]
 //       writes the source of a level file, for example one changed in the map
@@ -20,6 +21,7 @@
 #include "level/map.h"
 #include "platform/i_keywait.h"
 #include "platform/i_nullscreen.h"
+#include "platform/i_ttf.h"
 #include "render/map_view.h"
 #include "tools/levels/level_tool_runs.h"
 
@@ -49,11 +51,13 @@ int main(int argc, char** argv)
     set_color_conversion(COLORCONV_TOTAL);
     null_screen_start(320, 240);  // the drawing code places backgrounds by the screen's size
     set_key_wait_answer(answer_at_once);
+    if (alfont_init() != 0) return 1;  // the titles are measured in the game's font
     int result = is_build ? build_level_folder(args[1], args[2])
                           : reverse_level_file(args[1], args[2], args[3], args.size() == 5 ? args[4] : "");
     destroy_map_graphics();
     current_map.clear();
     null_screen_stop();
+    alfont_exit();
     allegro_exit();
     return result;
 }

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/i_ttf.h"
 #include "render/map_view.h"
+#include "shell/assets.h"
 #include "shell/paths.h"
 #include "shell/round.h"
 #include "tools/levels/legend.h"
@@ -58,7 +60,7 @@ std::vector<std::string> level_sources(const std::string& folder)
 }
 
 bool check_level(const std::string& path, const legend_class& shared, const std::string& build_folder,
-                 ready_level_struct& ready)
+                 ALFONT_FONT* chooser_font, ready_level_struct& ready)
 {
     std::string text;
     if (!read_whole_file(path, text)) {
@@ -69,6 +71,7 @@ bool check_level(const std::string& path, const legend_class& shared, const std:
     source_error_struct error;
     build_options_struct options;
     options.game_folder = build_folder;
+    options.chooser_font = chooser_font;
     ready.source_path = path;
     ready.file_name = fs::path(path).stem().string() + ".lv2";
     options.title_level = ready.file_name == title_screen_level;
@@ -123,6 +126,19 @@ bool touch(const std::string& path)
     return std::fclose(f) == 0;
 }
 
+// The game's own font as the build made it, to measure the titles with.
+class chooser_font_class {
+public:
+    explicit chooser_font_class(const std::string& build_folder)
+        : path(build_folder + "/" + new_font_file), font(alfont_load_font(path.c_str())) {}
+    ~chooser_font_class() { alfont_destroy_font(font); }
+    chooser_font_class(const chooser_font_class&) = delete;
+    chooser_font_class& operator=(const chooser_font_class&) = delete;
+
+    std::string path;
+    ALFONT_FONT* font;
+};
+
 }  // namespace
 
 int build_level_folder(const std::string& folder, const std::string& build_folder)
@@ -130,10 +146,15 @@ int build_level_folder(const std::string& folder, const std::string& build_folde
     auto start = std::chrono::steady_clock::now();
     legend_class shared;
     if (!read_shared_legend(folder, shared)) return 1;
+    chooser_font_class chooser_font(build_folder);
+    if (!chooser_font.font) {
+        std::fprintf(stderr, "%s: cannot load the game's font, which measures the titles\n", chooser_font.path.c_str());
+        return 1;
+    }
     std::vector<std::unique_ptr<ready_level_struct>> levels;
     for (const std::string& path : level_sources(folder)) {
         levels.push_back(std::make_unique<ready_level_struct>());
-        if (!check_level(path, shared, build_folder, *levels.back())) return 1;
+        if (!check_level(path, shared, build_folder, chooser_font.font, *levels.back())) return 1;
     }
     for (size_t a = 0; a < levels.size(); a++)
         for (size_t b = 0; b < a; b++) {

@@ -10,7 +10,9 @@
 // and its snapshot into build_folder (whose images/ the levels' pictures come
 // from), then level_work/levels.stamp; prints the time it took. Faults go to
 // stderr as "file:line:column: reason". Returns 0, or 1 with nothing written
-// when a source is bad. Allegro must be installed, at 32 bits.
+// when a source is bad. A playable level's title must fit the chooser's panel
+// in the game's font (build_folder's fonts/arialbd.ttf, made before the levels).
+// Allegro must be installed, at 32 bits, and the TrueType layer started.
 int build_level_folder(const std::string& folder, const std::string& build_folder);
 
 // called by the tool's "reverse"; writes the source of level_file to out, with

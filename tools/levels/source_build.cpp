@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "level/tiles.h"
+#include "render/frame.h"
 #include "tools/levels/grid_ramps.h"
 #include "tools/levels/source_words.h"
 #include "world/enemy.h"
@@ -81,6 +82,7 @@ private:
     bool grid(const source_map_struct& sm, map_class& m);
     bool cell_trigger(const source_map_struct& sm, uint32_t code, int c, int r);
     bool ramps(const source_map_struct& sm, map_class& m, const ramp_grid_type& kinds);
+    bool ramp_feet(const source_map_struct& sm, const map_class& m);
     bool placements();
     bool doors();
 };
@@ -122,6 +124,12 @@ bool level_builder_class::check_pictures()
 bool level_builder_class::level_part()
 {
     level_class& l = built.level;
+    if (!options.title_level && options.chooser_font) {
+        int w = chooser_title_width(options.chooser_font, source.title), panel = chooser_panel_width();
+        if (w > panel)
+            return fail(source.title_place, "the title is " + std::to_string(w) + " pixels wide in the level chooser, " +
+                                                "whose panel is " + std::to_string(panel) + ": shorten it");
+    }
     l.title = source.title;
     l.levelshot = source.levelshot;
     l.time_limit = source.time_limit;
@@ -243,6 +251,32 @@ bool level_builder_class::ramps(const source_map_struct& sm, map_class& m, const
     }
     ramp_fault_struct bad;
     if (!ramps_of_grid(kinds, next_id, m.ramps, bad)) return fail(sm.cell_place(source.file, bad.column, bad.row), bad.reason);
+    return ramp_feet(sm, m);
+}
+
+// A bear walking onto a ramp's low end is stopped by a wall face toward it in
+// the cell it walks from, in the low cell itself, or in the cell under the low
+// cell: on the tick it gets on, its feet lie on the ramp line just before the
+// low cell's corner, which dips into the row below.
+bool level_builder_class::ramp_feet(const source_map_struct& sm, const map_class& m)
+{
+    for (const ramp_class& r : m.ramps) {
+        bool right = r.get_up_going_right();
+        const int cells[3][2] = {{r.bottom_x + (right ? -1 : 1), r.bottom_y}, {r.bottom_x, r.bottom_y},
+                                 {r.bottom_x, r.bottom_y + 1}};
+        const char* which[3] = {"the cell before", "the cell of", "the cell under"};
+        for (int k = 0; k < 3; k++) {
+            int c = cells[k][0], row = cells[k][1];
+            if (c < 0 || c >= m.width || row < 0 || row >= m.height) continue;
+            uint32_t code = m.tiles[c][row].boundry;
+            if (code > 17) continue;
+            if (right ? !is_right_wall_block((int)code) : !is_left_wall_block((int)code)) continue;
+            return fail(sm.cell_place(source.file, c, row),
+                        std::string("a wall face toward the ramp in ") + which[k] + " its low end (column " +
+                            std::to_string(r.bottom_x) + ", row " + std::to_string(r.bottom_y) +
+                            ") stops a bear walking onto it; give this cell no faces");
+        }
+    }
     return true;
 }
 
@@ -350,6 +384,14 @@ int power_up_kind(int type)
     if (type == power_up_key_type) return key_placement;
     return one_up_placement;
 }
+
+int chooser_title_width(ALFONT_FONT* font, const std::string& title)
+{
+    alfont_set_font_size(font, chooser_name_size);
+    return alfont_text_length(font, title.c_str());
+}
+
+int chooser_panel_width() { return chooser_overlay_layout(320, 240, 0, 0).shade_w; }
 
 bool player_box_is_free(const map_class& map, int x, int y)
 {

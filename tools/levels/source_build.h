@@ -9,6 +9,7 @@
 
 #include "level/level.h"
 #include "level/map.h"
+#include "platform/i_ttf.h"
 #include "tools/levels/legend.h"
 #include "tools/levels/level_source.h"
 
@@ -16,7 +17,13 @@
 struct build_options_struct {
     std::string game_folder;   // folder holding images/: tile and background pictures must exist there; "" checks none
     bool title_level = false;  // the level played behind the title: no doors, exits or camera zones, and no exit needed
+    ALFONT_FONT* chooser_font = nullptr;  // the game's new_font: a playable level's title must fit the chooser's panel; nullptr checks none
 };
+
+// returns the width in pixels of a level's title in the chooser: font at the chooser's size
+int chooser_title_width(ALFONT_FONT* font, const std::string& title);
+// returns the width of the chooser's panel on the game's 320 x 240 screen
+int chooser_panel_width();
 
 // The game's models of one level: its level part and one map per map of the source.
 struct built_level_struct {

@@ -382,6 +382,7 @@ bool source_reader_class::level_setting(const std::string& text)
     if (s.key == "title") {
         if (s.value.size() > 200) return fail(s.value_column, "a title has at most 200 characters");
         level.title = s.value;
+        level.title_place = here(s.value_column);
         return once(s.key);
     }
     if (s.key == "levelshot") {

@@ -46,10 +46,8 @@ const char* tiny_source =
     "##.###\n";                                   // 16: nothing under the ramp's low end
 
 const char* tiny_level_file =
-    "//.lv2 file for Kelvoran by the Kelvoran developers
-"
-    "// kelvoran.test
-"
+    "//.lv2 file for Kelvoran by the Kelvoran developers\n"
+    "// kelvoran.test\n"
     "// questions? comments? levels@kelvoran.test\n"
     "\n"
     "[params]\n"

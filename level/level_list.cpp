@@ -69,7 +69,7 @@ int level_list_item_class::get_snapshot(const char* name)
     return 0;
 }
 
-char* path_and_file(const char* folder, const char* file)
+std::string path_and_file(const char* folder, const char* file)
 {
     std::string name = std::string(folder) + file;
     return full_filename(name.c_str());
@@ -105,7 +105,7 @@ void make_level_list()
         show_no_levels_notice();
     } else {
         do {
-            std::string name = info.name;  // buf is reused by the reads
+            std::string name = info.name;
             add_level_to_list(name.c_str());
         } while (al_findnext(&info) == 0);
     }

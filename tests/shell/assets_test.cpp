@@ -311,16 +311,17 @@ TEST_F(AssetsTest, DestroyIsSafeBeforeLoadingAndTwice)
     EXPECT_TRUE(splat.empty());
 }
 
-TEST(FullFilename, LongPathsAreCutToFitTheBuffer)
+// Paths are joined whole, however long: a cut path could not be opened, or
+// could name another file.
+TEST(FullFilename, LongPathsAreJoinedWhole)
 {
     const char* saved = arg_string;
     arg_string = "/games/kelvoran/kelvoran";
-    std::string name(300, 'a');
-    char* path = full_filename(name.c_str());
-    EXPECT_EQ(path, buf);
-    EXPECT_EQ(strlen(buf), 255u);
-    EXPECT_EQ(std::string(buf, 16), "/games/kelvoran/");
-    EXPECT_EQ(std::string(full_filename("sounds/pop.wav")), "/games/kelvoran/sounds/pop.wav");
+    std::string name = "levels and maps/" + std::string(300, 'a') + ".lv2";
+    EXPECT_EQ(full_filename(name.c_str()), "/games/kelvoran/" + name);
+    EXPECT_EQ(full_filename("sounds/pop.wav"), "/games/kelvoran/sounds/pop.wav");
+    arg_string = "kelvoran";  // started from its own folder
+    EXPECT_EQ(full_filename("sounds/pop.wav"), "sounds/pop.wav");
     arg_string = saved;
 }
 

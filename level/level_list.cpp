@@ -57,8 +57,7 @@ int level_list_item_class::get_snapshot(const char* name)
     int found = find_level_line(name, "levelshot: ", line);
     if (found < 0) return -1;
     if (found > 0) return 0;
-    std::string picture = "images/levels/" + quoted_file_name(line);
-    BITMAP* loaded = _load_bitmap(picture.c_str());
+    BITMAP* loaded = load_bitmap_in_folder("images/levels", quoted_file_name(line).c_str());
     if (!loaded) {
         snapshot = empty_level_img;
         return -1;

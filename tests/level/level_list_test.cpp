@@ -128,6 +128,10 @@ TEST_F(level_list_test, snapshot_results)
         {"levelshot: forest.bmp\n", -1},  // no quotes: the whole line is the name
         {"[params]\n", 0},
         {"[////////////////]\nlevelshot: \"forest.bmp\"\n", -1},
+        {"levelshot: \"../levels/forest.bmp\"\n", -1},  // leaves images/levels, though it comes back
+        {"levelshot: \"../../images/levels/forest.bmp\"\n", -1},
+        {"levelshot: \"" + folder->root + "/images/levels/forest.bmp\"\n", -1},
+        {"levelshot: \"./forest.bmp\"\n", 0},
     };
     for (auto& c : cases) {
         folder->level("s.lv2", c.part);

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "shell/picture_check.h"
+
 const char* arg_string = "";
 char buf[256];
 
@@ -44,12 +46,12 @@ std::string file_in_folder(const char* folder, const char* name)
 
 BITMAP* _load_bitmap(const char* name)
 {
-    return load_bitmap(full_filename(name).c_str(), nullptr);
+    return load_checked_picture(full_filename(name));
 }
 
 BITMAP* load_bitmap_in_folder(const char* folder, const char* name)
 {
     std::string path = file_in_folder(folder, name);
     if (path.empty()) return nullptr;
-    return load_bitmap(path.c_str(), nullptr);
+    return load_checked_picture(path);
 }

@@ -8,6 +8,7 @@
 #include "render/map_view.h"
 #include "platform/i_keywait.h"
 #include "tests/level/temp_game_folder.h"
+#include "tests/support/bmp_bytes.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -123,7 +124,12 @@ TEST_F(level_list_test, snapshot_is_loaded_or_the_shared_placeholder)
 TEST_F(level_list_test, snapshot_results)
 {
     folder->picture("images/levels/forest.bmp", 4, 4);
+    bmp_bytes_struct lying;
+    lying.width = lying.height = 65536;
+    lying.pixel_bytes = 64;
+    lying.write(folder->root + "/images/levels/lying.bmp");
     struct { std::string part; int result; } cases[] = {
+        {"levelshot: \"lying.bmp\"\n", -1},
         {"levelshot: \"forest.bmp\"\n", 0},
         {"levelshot: forest.bmp\n", -1},  // no quotes: the whole line is the name
         {"[params]\n", 0},

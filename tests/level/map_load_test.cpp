@@ -7,6 +7,7 @@
 #include "platform/i_keywait.h"
 #include "render/map_view.h"
 #include "tests/level/temp_game_folder.h"
+#include "tests/support/bmp_bytes.h"
 #include "tests/support/headless.h"
 #include "world/camera.h"
 #include "world/player.h"
@@ -84,6 +85,30 @@ TEST_F(map_load_test, picture_names_that_leave_their_folders_are_missing)
     EXPECT_EQ(current_map.backgrounds[1].image, nullptr);
     EXPECT_NE(current_map.backgrounds[2].image, nullptr);
     EXPECT_EQ(current_map.backgrounds[0].file_name, "../../outside.bmp");  // kept as the file gives it
+}
+
+// A tile picture whose header lies about its size, or that is cut short, is
+// a picture that cannot be loaded: its box, then the placeholder.
+TEST_F(map_load_test, tile_pictures_with_lying_headers_are_missing)
+{
+    bmp_bytes_struct huge;
+    huge.width = huge.height = 65536;
+    huge.pixel_bytes = 64;
+    huge.write(folder->root + "/images/tiles/huge.bmp");
+    bmp_bytes_struct cut;
+    cut.pixel_bytes = 10;
+    cut.write(folder->root + "/images/tiles/cut.bmp");
+    bmp_bytes_struct good;
+    good.write(folder->root + "/images/tiles/good.bmp");
+    std::string path = folder->level("l.lv2",
+        "[map 1]\n[tile_index]\n1 \"huge.bmp\"\n2 \"cut.bmp\"\n3 \"good.bmp\"\n");
+    int waits = key_waits_so_far();
+    ASSERT_EQ(current_map.load(path, 1), 0);
+    EXPECT_EQ(key_waits_so_far(), waits + 2);
+    ASSERT_EQ(map_graphics.size(), 3u);
+    EXPECT_FALSE(map_graphics[0].owned);
+    EXPECT_FALSE(map_graphics[1].owned);
+    EXPECT_TRUE(map_graphics[2].owned);
 }
 
 TEST_F(map_load_test, missing_file_moves_nothing)

@@ -22,6 +22,7 @@
 #include "shell/notices.h"
 #include "shell/paths.h"
 #include "shell/sound.h"
+#include "tests/support/bmp_bytes.h"
 #include "tests/support/headless.h"
 #include "tests/support/session.h"
 
@@ -385,6 +386,22 @@ static bool is_splat_file(const char* f)
     for (const char* s : splat_files)
         if (strcmp(s, f) == 0) return true;
     return false;
+}
+
+// A bear picture whose header claims 65536 x 65536 pixels is a missing
+// picture: the standing picture's empty box, and the game runs on.
+TEST_F(MissingFileTest, StandingPictureWithALyingHeaderIsMissing)
+{
+    bmp_bytes_struct lying;
+    lying.width = lying.height = 65536;
+    lying.pixel_bytes = 64;
+    lying.write(root + "/images/bears/bear6-2.bmp");
+    load_game();
+    EXPECT_EQ(bear1, nullptr);
+    EXPECT_EQ(bear3, nullptr);
+    EXPECT_NE(bear2, nullptr);
+    EXPECT_EQ(library_messages, std::vector<std::string>{""});
+    EXPECT_EQ(game_state, title_screen_state);
 }
 
 TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)

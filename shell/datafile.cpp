@@ -1,7 +1,10 @@
 // Loading the datafile and taking its four objects.
 #include "shell/datafile.h"
 
+#include <string>
+
 #include "platform/i_keywait.h"
+#include "shell/datafile_check.h"
 #include "shell/paths.h"
 
 DATAFILE* dat = nullptr;
@@ -18,21 +21,33 @@ static void* object_of_type(int n, int type)
     return dat[n].type == type ? dat[n].dat : nullptr;
 }
 
-// A black screen with one line in the built-in font, then one key.
-static void datafile_failure_screen(const char* text)
+// A black screen with the text in the built-in font, broken into lines that
+// fit the screen (a path is long), then one key.
+static void datafile_failure_screen(const std::string& text)
 {
     clear_to_color(screen, makecol(0, 0, 0));
-    textout_ex(screen, font, text, 5, SCREEN_H / 2 - 20, makecol(255, 255, 255), -1);
+    size_t per_line = datafile_failure_line_length();
+    for (size_t at = 0, row = 0; at < text.size(); at += per_line, row++)
+        textout_ex(screen, font, text.substr(at, per_line).c_str(), 5,
+                   SCREEN_H / 2 - 20 + 10 * (int)row, makecol(255, 255, 255), -1);
     wait_for_key();
 }
 
+size_t datafile_failure_line_length() { return (size_t)(SCREEN_W - 10) / 8; }
+
+// The datafile's structure is checked first: the library's reader is safe
+// only on a whole one.  Either failure names the file and ends start-up.
 int load_data()
 {
-    char path[256];
-    replace_filename(path, arg_string, "dat/data_001.dat", sizeof path);
-    dat = load_datafile(path);
+    std::string path = full_filename("dat/data_001.dat");
+    datafile_state state = check_datafile(path);
+    if (state == datafile_state::missing) {
+        datafile_failure_screen(path + ": Datafile not found");
+        return 1;
+    }
+    if (state == datafile_state::sound) dat = load_datafile(path.c_str());
     if (!dat) {
-        datafile_failure_screen(": Datafile not found");
+        datafile_failure_screen(path + ": Damaged Datafile");
         return 1;
     }
     empty = (BITMAP*)object_of_type(dat_empty, DAT_BITMAP);

@@ -2,6 +2,7 @@
 #include "shell/datafile.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/i_keywait.h"
 #include "shell/datafile_check.h"
@@ -21,19 +22,31 @@ static void* object_of_type(int n, int type)
     return dat[n].type == type ? dat[n].dat : nullptr;
 }
 
-// A black screen with the text in the built-in font, broken into lines that
-// fit the screen (a path is long), then one key.
+std::vector<std::string> datafile_failure_lines(const std::string& text)
+{
+    const size_t per_line = (size_t)(SCREEN_W - 10) / 8;
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (text.size() - at > per_line) {
+        size_t cut = text.find_last_of("/ ", at + per_line - 1);
+        cut = (cut == std::string::npos || cut < at) ? at + per_line : cut + 1;
+        lines.push_back(text.substr(at, cut - at));
+        at = cut;
+    }
+    if (at < text.size() || lines.empty()) lines.push_back(text.substr(at));
+    return lines;
+}
+
+// A black screen with the text in the built-in font, one key.
 static void datafile_failure_screen(const std::string& text)
 {
     clear_to_color(screen, makecol(0, 0, 0));
-    size_t per_line = datafile_failure_line_length();
-    for (size_t at = 0, row = 0; at < text.size(); at += per_line, row++)
-        textout_ex(screen, font, text.substr(at, per_line).c_str(), 5,
-                   SCREEN_H / 2 - 20 + 10 * (int)row, makecol(255, 255, 255), -1);
+    std::vector<std::string> lines = datafile_failure_lines(text);
+    for (size_t row = 0; row < lines.size(); row++)
+        textout_ex(screen, font, lines[row].c_str(), 5, SCREEN_H / 2 - 20 + 10 * (int)row,
+                   makecol(255, 255, 255), -1);
     wait_for_key();
 }
-
-size_t datafile_failure_line_length() { return (size_t)(SCREEN_W - 10) / 8; }
 
 // The datafile's structure is checked first: the library's reader is safe
 // only on a whole one.  Either failure names the file and ends start-up.

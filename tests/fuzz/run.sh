@@ -10,7 +10,8 @@ seconds=${1:-20}
 play_seconds=${2:-45}
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
       -DKELVORAN_FUZZ=ON -DKELVORAN_TESTS=OFF -DKELVORAN_BENCH=OFF > /dev/null
-cmake --build build-fuzz -j "$(nproc)" --target map_block_fuzz level_part_fuzz level_list_fuzz level_play_fuzz
+cmake --build build-fuzz -j "$(nproc)" --target map_block_fuzz level_part_fuzz level_list_fuzz level_play_fuzz \
+      datafile_fuzz picture_fuzz
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
@@ -33,6 +34,13 @@ fuzz() {
 for name in map_block level_part level_list; do
   fuzz "$name" "$seconds" 8192
 done
+
+# The datafile and the pictures also start from the build's own.
+mkdir -p build-fuzz/corpus/datafile build-fuzz/corpus/picture
+cp build-fuzz/dat/data_001.dat build-fuzz/corpus/datafile/
+cp build-fuzz/images/bears/*.bmp build-fuzz/corpus/picture/
+fuzz datafile "$seconds" 16384
+fuzz picture "$seconds" 16384
 
 # The played level also starts from every level the build ships.
 mkdir -p build-fuzz/corpus/level_play

@@ -67,9 +67,9 @@ protected:
     {
         BITMAP* want = create_bitmap(screen->w, screen->h);
         clear_to_color(want, makecol(0, 0, 0));
-        size_t n = datafile_failure_line_length();
-        for (size_t at = 0, row = 0; at < text.size(); at += n, row++)
-            textout_ex(want, font, text.substr(at, n).c_str(), 5, SCREEN_H / 2 - 20 + 10 * (int)row,
+        std::vector<std::string> lines = datafile_failure_lines(text);
+        for (size_t row = 0; row < lines.size(); row++)
+            textout_ex(want, font, lines[row].c_str(), 5, SCREEN_H / 2 - 20 + 10 * (int)row,
                        makecol(255, 255, 255), -1);
         bool same = true;
         for (int y = 0; y < want->h && same; y++)
@@ -159,6 +159,22 @@ TEST_F(DatafileCheckTest, DamagedObjectsAreRefused)
         bytes.replace(c.at, c.bytes.size(), c.bytes);
         expect_refused(bytes, c.what);
     }
+}
+
+// A long path is broken after a '/' or a blank, so that it fits the screen.
+TEST_F(DatafileCheckTest, FailureTextsAreBrokenToFitTheScreen)
+{
+    typedef std::vector<std::string> lines;
+    EXPECT_EQ(datafile_failure_lines(": Datafile not found"), lines{": Datafile not found"});
+    EXPECT_EQ(datafile_failure_lines("/tmp/paths_game/dat/data_001.dat: Damaged Datafile"),
+              (lines{"/tmp/paths_game/dat/data_001.dat: ", "Damaged Datafile"}));
+    EXPECT_EQ(datafile_failure_lines("/home/a_player_with_a_long_name/games/kelvoran/dat/data_001.dat: Datafile not found"),
+              (lines{"/home/a_player_with_a_long_name/games/", "kelvoran/dat/data_001.dat: Datafile ", "not found"}));
+    std::string unbroken(100, 'x');
+    EXPECT_EQ(datafile_failure_lines(unbroken),
+              (lines{unbroken.substr(0, 38), unbroken.substr(38, 38), unbroken.substr(76)}));
+    for (const std::string& line : datafile_failure_lines(std::string(300, 'a') + "/b c/"))
+        EXPECT_LE(line.size(), 38u);
 }
 
 TEST_F(DatafileCheckTest, AMissingDatafileNamesItsPath)

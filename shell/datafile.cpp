@@ -58,7 +58,7 @@ int load_data()
         datafile_failure_screen(path + ": Datafile not found");
         return 1;
     }
-    if (state == datafile_state::sound) dat = load_datafile(path.c_str());
+    dat = state == datafile_state::sound ? load_datafile(path.c_str()) : nullptr;
     if (!dat) {
         datafile_failure_screen(path + ": Damaged Datafile");
         return 1;

@@ -57,8 +57,7 @@ int level_list_item_class::get_snapshot(const char* name)
     int found = find_level_line(name, "levelshot: ", line);
     if (found < 0) return -1;
     if (found > 0) return 0;
-    std::string picture = "images/levels/" + quoted_file_name(line);
-    BITMAP* loaded = _load_bitmap(picture.c_str());
+    BITMAP* loaded = load_bitmap_in_folder("images/levels", quoted_file_name(line).c_str());
     if (!loaded) {
         snapshot = empty_level_img;
         return -1;
@@ -69,7 +68,7 @@ int level_list_item_class::get_snapshot(const char* name)
     return 0;
 }
 
-char* path_and_file(const char* folder, const char* file)
+std::string path_and_file(const char* folder, const char* file)
 {
     std::string name = std::string(folder) + file;
     return full_filename(name.c_str());
@@ -105,7 +104,7 @@ void make_level_list()
         show_no_levels_notice();
     } else {
         do {
-            std::string name = info.name;  // buf is reused by the reads
+            std::string name = info.name;
             add_level_to_list(name.c_str());
         } while (al_findnext(&info) == 0);
     }

@@ -37,8 +37,8 @@ void add_level_to_list(const char* name);
 // called by the chooser's confirm and the shutdown; releases every own
 // snapshot once, empties the list, releases the placeholder
 void destroy_level_list();
-// returns buf holding the full path of folder followed by file, relative to
-// the executable's folder; valid until the next path call or line read
-char* path_and_file(const char* folder, const char* file);
+// returns the full path of folder followed by file, relative to the
+// executable's folder
+std::string path_and_file(const char* folder, const char* file);
 
 #endif

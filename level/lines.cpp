@@ -18,7 +18,7 @@ const char* const separator_line = "[////////////////]";
 
 bool level_file_class::open(const char* name)
 {
-    return open_full_path(full_filename(name));
+    return open_full_path(full_filename(name).c_str());
 }
 
 bool level_file_class::open_full_path(const char* path)

@@ -21,7 +21,7 @@ public:
     level_file_class& operator=(const level_file_class&) = delete;
 
     // called by every reader; opens a path relative to the executable's folder
-    // (made full in buf); returns true when it is open
+    // (made full, of any length); returns true when it is open
     bool open(const char* name);
     // called by the tests and the fuzz targets; opens a full path as it stands
     bool open_full_path(const char* path);

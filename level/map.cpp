@@ -53,7 +53,7 @@ void map_class::resize(int w, int h)
 void load_background_picture(background_struct& bg, const std::string& file_name)
 {
     bg.file_name = file_name;
-    BITMAP* picture = _load_bitmap(("images/backgrounds/" + file_name).c_str());
+    BITMAP* picture = load_bitmap_in_folder("images/backgrounds", file_name.c_str());
     release_picture(bg.image);
     bg.image = picture;
 }

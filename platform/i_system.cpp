@@ -7,14 +7,22 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
+// The link is read into a buffer that grows until the whole path fits.
 const char* executable_path(const char* argv0)
 {
-    static char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return argv0;
-    path[n] = '\0';
-    return path;
+    static std::string path;
+    for (size_t size = 4096; size <= (1u << 20); size *= 2) {
+        path.assign(size, '\0');
+        ssize_t n = readlink("/proc/self/exe", &path[0], size);
+        if (n <= 0) return argv0;
+        if ((size_t)n < size) {
+            path.resize((size_t)n);
+            return path.c_str();
+        }
+    }
+    return argv0;
 }
 
 // Names in level files are plain bytes on Linux.  Read as UTF-8 (the

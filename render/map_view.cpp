@@ -84,7 +84,7 @@ void load_map_graphics()
     for (const tile_refrence_struct& entry : current_map.tile_index) {
         bitmap_struct loaded;
         loaded.number = entry.number;
-        loaded.bitmap = _load_bitmap(("images/tiles/" + entry.file_name).c_str());
+        loaded.bitmap = load_bitmap_in_folder("images/tiles", entry.file_name.c_str());
         loaded.owned = loaded.bitmap != nullptr;
         if (!loaded.bitmap) {
             show_unloadable_tile_box(entry.file_name);

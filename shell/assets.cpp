@@ -166,7 +166,7 @@ static void load_splat_list()
 
 static void load_true_type_font()
 {
-    new_font = alfont_load_font(full_filename(new_font_file));
+    new_font = alfont_load_font(full_filename(new_font_file).c_str());
     if (!new_font) {
         my_error_message2("Cannot load the font");
         return;
@@ -243,7 +243,7 @@ static void load_row(const catalogue_row_struct& row)
 {
     switch (row.kind) {
     case row_kind::picture: *row.picture = _load_bitmap(row.file); break;
-    case row_kind::sample: *row.sample = load_sample(full_filename(row.file)); break;
+    case row_kind::sample: *row.sample = load_sample(full_filename(row.file).c_str()); break;
     case row_kind::step: row.step(); break;
     }
 }

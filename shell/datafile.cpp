@@ -1,7 +1,11 @@
 // Loading the datafile and taking its four objects.
 #include "shell/datafile.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/i_keywait.h"
+#include "shell/datafile_check.h"
 #include "shell/paths.h"
 
 DATAFILE* dat = nullptr;
@@ -18,21 +22,45 @@ static void* object_of_type(int n, int type)
     return dat[n].type == type ? dat[n].dat : nullptr;
 }
 
-// A black screen with one line in the built-in font, then one key.
-static void datafile_failure_screen(const char* text)
+std::vector<std::string> datafile_failure_lines(const std::string& text)
+{
+    const size_t per_line = (size_t)(SCREEN_W - 10) / 8;
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (text.size() - at > per_line) {
+        size_t cut = text.find_last_of("/ ", at + per_line - 1);
+        cut = (cut == std::string::npos || cut < at) ? at + per_line : cut + 1;
+        lines.push_back(text.substr(at, cut - at));
+        at = cut;
+    }
+    if (at < text.size() || lines.empty()) lines.push_back(text.substr(at));
+    return lines;
+}
+
+// A black screen with the text in the built-in font, one key.
+static void datafile_failure_screen(const std::string& text)
 {
     clear_to_color(screen, makecol(0, 0, 0));
-    textout_ex(screen, font, text, 5, SCREEN_H / 2 - 20, makecol(255, 255, 255), -1);
+    std::vector<std::string> lines = datafile_failure_lines(text);
+    for (size_t row = 0; row < lines.size(); row++)
+        textout_ex(screen, font, lines[row].c_str(), 5, SCREEN_H / 2 - 20 + 10 * (int)row,
+                   makecol(255, 255, 255), -1);
     wait_for_key();
 }
 
+// The datafile's structure is checked first: the library's reader is safe
+// only on a whole one.  Either failure names the file and ends start-up.
 int load_data()
 {
-    char path[256];
-    replace_filename(path, arg_string, "dat/data_001.dat", sizeof path);
-    dat = load_datafile(path);
+    std::string path = full_filename("dat/data_001.dat");
+    datafile_state state = check_datafile(path);
+    if (state == datafile_state::missing) {
+        datafile_failure_screen(path + ": Datafile not found");
+        return 1;
+    }
+    dat = state == datafile_state::sound ? load_datafile(path.c_str()) : nullptr;
     if (!dat) {
-        datafile_failure_screen(": Datafile not found");
+        datafile_failure_screen(path + ": Damaged Datafile");
         return 1;
     }
     empty = (BITMAP*)object_of_type(dat_empty, DAT_BITMAP);

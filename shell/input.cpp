@@ -102,7 +102,7 @@ void take_screenshot_if_asked()
     get_palette(screenshot_palette);
     screenshot = create_sub_bitmap(screen, 0, 0, SCREEN_W, SCREEN_H);
     if (!screenshot) return;
-    save_bitmap(full_filename("screenshot.bmp"), screenshot, screenshot_palette);
+    save_bitmap(full_filename("screenshot.bmp").c_str(), screenshot, screenshot_palette);
     destroy_bitmap(screenshot);
     screenshot = nullptr;
 }

@@ -69,7 +69,7 @@ void play_random_splat_sound()
 
 int add_splat_sound_to_list(const char* name)
 {
-    SAMPLE* s = load_sample(full_filename(name));
+    SAMPLE* s = load_sample(full_filename(name).c_str());
     if (!s) {
         my_error_message2("No Sample: %s", name);
         return -1;

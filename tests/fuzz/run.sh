@@ -11,7 +11,7 @@ play_seconds=${2:-45}
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
       -DKELVORAN_FUZZ=ON -DKELVORAN_TESTS=OFF -DKELVORAN_BENCH=OFF > /dev/null
 cmake --build build-fuzz -j "$(nproc)" --target map_block_fuzz level_part_fuzz level_list_fuzz level_play_fuzz \
-      level_source_fuzz
+      level_source_fuzz datafile_fuzz picture_fuzz
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
@@ -39,6 +39,13 @@ done
 mkdir -p build-fuzz/corpus/level_source
 cp tools/levels/*.level build-fuzz/corpus/level_source/
 fuzz level_source "$seconds" 16384 source.dict
+
+# The datafile and the pictures also start from the build's own.
+mkdir -p build-fuzz/corpus/datafile build-fuzz/corpus/picture
+cp build-fuzz/dat/data_001.dat build-fuzz/corpus/datafile/
+cp build-fuzz/images/bears/*.bmp build-fuzz/corpus/picture/
+fuzz datafile "$seconds" 16384
+fuzz picture "$seconds" 16384
 
 # The played level also starts from every level the build ships.
 mkdir -p build-fuzz/corpus/level_play

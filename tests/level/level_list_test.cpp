@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "level/level_list.h"
+#include "level/map.h"
+#include "render/map_view.h"
 #include "platform/i_keywait.h"
 #include "tests/level/temp_game_folder.h"
+#include "tests/support/bmp_bytes.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -121,11 +124,20 @@ TEST_F(level_list_test, snapshot_is_loaded_or_the_shared_placeholder)
 TEST_F(level_list_test, snapshot_results)
 {
     folder->picture("images/levels/forest.bmp", 4, 4);
+    bmp_bytes_struct lying;
+    lying.width = lying.height = 65536;
+    lying.pixel_bytes = 64;
+    lying.write(folder->root + "/images/levels/lying.bmp");
     struct { std::string part; int result; } cases[] = {
+        {"levelshot: \"lying.bmp\"\n", -1},
         {"levelshot: \"forest.bmp\"\n", 0},
         {"levelshot: forest.bmp\n", -1},  // no quotes: the whole line is the name
         {"[params]\n", 0},
         {"[////////////////]\nlevelshot: \"forest.bmp\"\n", -1},
+        {"levelshot: \"../levels/forest.bmp\"\n", -1},  // leaves images/levels, though it comes back
+        {"levelshot: \"../../images/levels/forest.bmp\"\n", -1},
+        {"levelshot: \"" + folder->root + "/images/levels/forest.bmp\"\n", -1},
+        {"levelshot: \"./forest.bmp\"\n", 0},
     };
     for (auto& c : cases) {
         folder->level("s.lv2", c.part);
@@ -144,6 +156,38 @@ TEST_F(level_list_test, unreadable_file_keeps_defaults_after_two_boxes)
     EXPECT_EQ(item.level_name, "no name");
     EXPECT_EQ(item.file_name, "gone.lv2");
     EXPECT_EQ(item.snapshot, empty_level_img);
+}
+
+// Full paths longer than 255 characters are opened whole: the level and its
+// snapshot of a long file name are read, and a long name that names nothing
+// never reaches the file its first 255 characters would name.
+TEST_F(level_list_test, long_file_names_are_read_whole)
+{
+    std::string name = std::string(236, 'l') + ".lv2";
+    std::string shot = std::string(236, 's') + ".bmp";
+    folder->picture("images/levels/" + shot, 80, 60);
+    folder->level(name, "[params]\ntitle: Long\nlevelshot: \"" + shot + "\"\n[////////////////]\n"
+                        "[map 1]\n[params]\ntitle: Long map\n[////////////////]\n");
+    ASSERT_GT(full_filename(("levels and maps/" + name).c_str()).size(), 255u);
+    make_level_list();
+    ASSERT_EQ(level_list.size(), 1u);
+    EXPECT_EQ(level_list[0].file_name, name);
+    EXPECT_EQ(level_list[0].level_name, "Long");
+    ASSERT_NE(level_list[0].snapshot, nullptr);
+    EXPECT_EQ(level_list[0].snapshot->w, 80);
+    map_class opened;
+    EXPECT_EQ(opened.load("levels and maps/" + name, 1), 0);
+    EXPECT_EQ(opened.title, "Long map");
+    destroy_map_graphics();
+
+    size_t room = 255 - full_filename("levels and maps/").size();
+    std::string cut = std::string(room, 'c');
+    folder->level(cut, "[params]\ntitle: Another\n");
+    int waits = key_waits_so_far();
+    level_list_item_class item;
+    EXPECT_EQ(item.get_level_name((cut + std::string(30, 'c') + ".lv2").c_str()), -1);
+    EXPECT_EQ(item.level_name, "no name");
+    EXPECT_EQ(key_waits_so_far(), waits + 1);  // the file error box
 }
 
 TEST_F(level_list_test, building_twice_leaks_nothing)

@@ -22,6 +22,7 @@
 #include "shell/notices.h"
 #include "shell/paths.h"
 #include "shell/sound.h"
+#include "tests/support/bmp_bytes.h"
 #include "tests/support/headless.h"
 #include "tests/support/session.h"
 
@@ -311,16 +312,17 @@ TEST_F(AssetsTest, DestroyIsSafeBeforeLoadingAndTwice)
     EXPECT_TRUE(splat.empty());
 }
 
-TEST(FullFilename, LongPathsAreCutToFitTheBuffer)
+// Paths are joined whole, however long: a cut path could not be opened, or
+// could name another file.
+TEST(FullFilename, LongPathsAreJoinedWhole)
 {
     const char* saved = arg_string;
     arg_string = "/games/kelvoran/kelvoran";
-    std::string name(300, 'a');
-    char* path = full_filename(name.c_str());
-    EXPECT_EQ(path, buf);
-    EXPECT_EQ(strlen(buf), 255u);
-    EXPECT_EQ(std::string(buf, 16), "/games/kelvoran/");
-    EXPECT_EQ(std::string(full_filename("sounds/pop.wav")), "/games/kelvoran/sounds/pop.wav");
+    std::string name = "levels and maps/" + std::string(300, 'a') + ".lv2";
+    EXPECT_EQ(full_filename(name.c_str()), "/games/kelvoran/" + name);
+    EXPECT_EQ(full_filename("sounds/pop.wav"), "/games/kelvoran/sounds/pop.wav");
+    arg_string = "kelvoran";  // started from its own folder
+    EXPECT_EQ(full_filename("sounds/pop.wav"), "sounds/pop.wav");
     arg_string = saved;
 }
 
@@ -384,6 +386,22 @@ static bool is_splat_file(const char* f)
     for (const char* s : splat_files)
         if (strcmp(s, f) == 0) return true;
     return false;
+}
+
+// A bear picture whose header claims 65536 x 65536 pixels is a missing
+// picture: the standing picture's empty box, and the game runs on.
+TEST_F(MissingFileTest, StandingPictureWithALyingHeaderIsMissing)
+{
+    bmp_bytes_struct lying;
+    lying.width = lying.height = 65536;
+    lying.pixel_bytes = 64;
+    lying.write(root + "/images/bears/bear6-2.bmp");
+    load_game();
+    EXPECT_EQ(bear1, nullptr);
+    EXPECT_EQ(bear3, nullptr);
+    EXPECT_NE(bear2, nullptr);
+    EXPECT_EQ(library_messages, std::vector<std::string>{""});
+    EXPECT_EQ(game_state, title_screen_state);
 }
 
 TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)

@@ -17,3 +17,30 @@ TEST_F(PathsTest, NamesThatAreNotUtf8AreJoinedByteForByte)
     EXPECT_EQ(path, ("/games/kelvoran/" + name).substr(0, 255));
     EXPECT_EQ(_load_bitmap(name.c_str()), nullptr);
 }
+
+// A name read from a level file is looked up only inside its own folder.
+TEST(NameInFolder, NamesThatLeaveTheirFolderAreRefused)
+{
+    struct { const char* name; bool stays; } cases[] = {
+        {"grass.bmp", true},
+        {"set/grass.bmp", true},
+        {"set/../grass.bmp", true},
+        {"./grass.bmp", true},
+        {"set//grass.bmp", true},
+        {"..grass.bmp", true},
+        {"set\\..\\..\\grass.bmp", true},  // a backslash is part of a Linux name
+        {"", true},
+        {"../grass.bmp", false},
+        {"../../../../tmp/x.bmp", false},
+        {"set/../../grass.bmp", false},
+        {"..", false},
+        {"/tmp/x.bmp", false},
+        {"//tmp/x.bmp", false},
+    };
+    for (auto& c : cases) EXPECT_EQ(name_stays_in_folder(c.name), c.stays) << c.name;
+    const char* saved = arg_string;
+    arg_string = "/games/kelvoran/kelvoran";
+    EXPECT_EQ(file_in_folder("images/tiles", "set/a.bmp"), "/games/kelvoran/images/tiles/set/a.bmp");
+    EXPECT_EQ(file_in_folder("images/tiles", "../../a.bmp"), "");
+    arg_string = saved;
+}

@@ -14,4 +14,8 @@ void fblend_trans(BITMAP* src, BITMAP* dst, int x, int y, int fact);
 // (packed for dst) into dst by alpha fact
 void fblend_rect_trans(BITMAP* dst, int x, int y, int w, int h, int color, int fact);
 
+// called by the tests and the benchmark; true makes the row-by-row blits take
+// the portable rows even where SSE2 ones are built (they give the same pixels)
+void fblend_use_portable_rows(bool on);
+
 #endif

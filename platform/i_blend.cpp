@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/i_blend_library_rows.h"
 #include "platform/i_blend_rows.h"
 #include "platform/i_mix.h"
 
@@ -103,7 +104,56 @@ void rect_pixels(BITMAP* dst, const blit_span_struct& s, int color, int alpha)
             putpixel(dst, x, y, mix_pixel_slow(depth, color, depth, getpixel(dst, x, y), alpha));
 }
 
+void library_row(library_blender_type blender, int depth, const uint16_t* from, uint16_t* to, int n, uint16_t mask,
+                 unsigned alpha)
+{
+#ifdef __SSE2__
+    if (!portable_rows_only) {
+        library_sprite_row_sse2(blender, depth, from, to, n, mask, alpha);
+        return;
+    }
+#endif
+    library_sprite_row_portable(blender, depth, from, to, n, mask, alpha);
+}
+
+// True when the rows can stand in for the library's draw_trans_sprite.
+bool library_rows_fit(BITMAP* src, BITMAP* dst, int alpha)
+{
+    const int depth = bitmap_color_depth(dst);
+    return (depth == 15 || depth == 16) && bitmap_color_depth(src) == depth && is_memory_bitmap(src) &&
+           is_memory_bitmap(dst) && alpha >= 0 && alpha <= 255;
+}
+
+void library_sprite(library_blender_type blender, BITMAP* src, BITMAP* dst, int x, int y, int alpha)
+{
+    if (!src || !dst) return;
+    if (!library_rows_fit(src, dst, alpha)) {
+        if (blender == library_multiply_blender)
+            set_multiply_blender(255, 255, 255, alpha);
+        else
+            set_trans_blender(0, 0, 0, alpha);
+        draw_trans_sprite(dst, src, x, y);
+        return;
+    }
+    blit_span_struct s = clip_span(dst, x, y, src->w, src->h);
+    const int depth = bitmap_color_depth(dst);
+    const uint16_t mask = uint16_t(bitmap_mask_color(src));
+    for (int j = 0; j < s.h; ++j)
+        library_row(blender, depth, reinterpret_cast<const uint16_t*>(pixel_address(src, s.sx, s.sy + j)),
+                    reinterpret_cast<uint16_t*>(pixel_address(dst, s.dx, s.dy + j)), s.w, mask, unsigned(alpha));
+}
+
 }  // namespace
+
+void fblend_library_trans_sprite(BITMAP* src, BITMAP* dst, int x, int y, int alpha)
+{
+    library_sprite(library_trans_blender, src, dst, x, y, alpha);
+}
+
+void fblend_library_multiply_sprite(BITMAP* src, BITMAP* dst, int x, int y, int alpha)
+{
+    library_sprite(library_multiply_blender, src, dst, x, y, alpha);
+}
 
 void fblend_trans(BITMAP* src, BITMAP* dst, int x, int y, int fact)
 {

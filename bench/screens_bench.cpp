@@ -5,6 +5,8 @@
 // TrueType layer rasterised per frame once the first frame has filled its cache.
 #include <benchmark/benchmark.h>
 
+#include "bench/recording_reporter.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -186,8 +188,20 @@ int main(int argc, char** argv)
     session->write_level("bench.lv2", bench_level());
     session->start();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    recording_reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     delete session;
+
+    auto& t = reporter.ns_per_iteration;
+    const double play = t["BM_play_frame_with_timer_group"], pause = t["BM_pause_frame"];
+    if (play <= 0 || pause <= 0) return 0;
+    std::printf("\n320x240 16-bit, CPU microseconds\n");
+    std::printf("  play frame %8.1f   pause frame %8.1f   pause/play %5.2fx (needs <= 3)\n", play / 1e3, pause / 1e3,
+                pause / play);
+    if (pause / play > 3.0) {
+        std::printf("  TOO SLOW\n");
+        return 1;
+    }
     return 0;
 }

@@ -12,7 +12,7 @@
 extern const char* const level_file_web_address;
 extern const char* const level_file_email_address;
 
-// called by the editor (nothing yet); writes current_level, current_map as
+// called by the map maker's save (F4) and the level tool; writes current_level, current_map as
 // its map current_map_index and every other map read again from the level's
 // own file ("levels and maps/" + level_to_start) to file (relative to the
 // executable's folder). The file is written under a temporary name beside it and put in
@@ -21,11 +21,11 @@ extern const char* const level_file_email_address;
 // key, 1 (after the file error box) when it could not be written whole.
 int save_lv2_file(const char* file);
 
-// called by save_lv2_file and the benchmark; the comment lines and the level part
+// called by save_lv2_file, the benchmark and the tests' level fixtures; the comment lines and the level part
 void write_level_part(FILE* out, const level_class& level);
-// called by save_lv2_file and the benchmark; the two separator lines and block k of map
+// called by save_lv2_file, the benchmark and the tests' level fixtures; the two separator lines and block k of map
 void write_map_block(FILE* out, const map_class& map, int k);
-// returns a real in the shortest of the general forms that reads back the same
+// called by the writer and the level tool; returns a real in the shortest of the general forms that reads back the same
 // (six significant digits when they are enough, nine otherwise)
 std::string real_text(float v);
 

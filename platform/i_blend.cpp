@@ -1,12 +1,15 @@
 // Translucent sprites and rectangles.  Memory bitmaps of 15, 16 and 32 bits
 // (source and destination of one depth) are mixed row by row through
-// bmp->line; anything else goes pixel by pixel through the library's
+// bmp->line by the rows of i_blend_rows (SSE2 where the processor has it);
+// anything else goes pixel by pixel through the library's
 // getpixel and putpixel, converting between depths, so every pairing works
 // and Allegro's global blender is never touched.
 #include "platform/i_blend.h"
 
 #include <algorithm>
 
+#include "platform/i_blend_library_rows.h"
+#include "platform/i_blend_rows.h"
 #include "platform/i_mix.h"
 
 namespace {
@@ -36,22 +39,42 @@ blit_span_struct clip_span(BITMAP* dst, long long x, long long y, long long w, l
 
 int clamp_alpha(int fact) { return std::min(std::max(fact, 0), 255); }
 
-template <int depth>
+bool portable_rows_only = false;
+
+void sprite_row(int depth, const void* from, void* to, int n, uint32_t mask, unsigned alpha)
+{
+#ifdef __SSE2__
+    if (!portable_rows_only) {
+        blend_sprite_row_sse2(depth, from, to, n, mask, alpha);
+        return;
+    }
+#endif
+    blend_sprite_row_portable(depth, from, to, n, mask, alpha);
+}
+
+void colour_row(int depth, void* to, int n, uint32_t colour, unsigned alpha)
+{
+#ifdef __SSE2__
+    if (!portable_rows_only) {
+        blend_colour_row_sse2(depth, to, n, colour, alpha);
+        return;
+    }
+#endif
+    blend_colour_row_portable(depth, to, n, colour, alpha);
+}
+
+// The address of pixel x of row y of a 15-, 16- or 32-bit memory bitmap.
+unsigned char* pixel_address(BITMAP* bmp, int x, int y)
+{
+    return bmp->line[y] + x * (bitmap_color_depth(bmp) == 32 ? 4 : 2);
+}
+
 void trans_rows(BITMAP* src, BITMAP* dst, const blit_span_struct& s, unsigned alpha)
 {
-    typedef pixel_format_struct<depth> format;
-    typedef typename format::pixel pixel;
-    const pixel mask = pixel(bitmap_mask_color(src));
-    const unsigned inv = 255 - alpha;
-    for (int j = 0; j < s.h; ++j) {
-        const pixel* from = reinterpret_cast<const pixel*>(src->line[s.sy + j]) + s.sx;
-        pixel* to = reinterpret_cast<pixel*>(dst->line[s.dy + j]) + s.dx;
-        for (int i = 0; i < s.w; ++i) {
-            pixel p = from[i];
-            if (p == mask) continue;
-            to[i] = format::pack(mix_lanes(format::spread(p) * alpha, format::spread(to[i]), inv));
-        }
-    }
+    const int depth = bitmap_color_depth(dst);
+    const uint32_t mask = uint32_t(bitmap_mask_color(src));
+    for (int j = 0; j < s.h; ++j)
+        sprite_row(depth, pixel_address(src, s.sx, s.sy + j), pixel_address(dst, s.dx, s.dy + j), s.w, mask, alpha);
 }
 
 void trans_pixels(BITMAP* src, BITMAP* dst, const blit_span_struct& s, int alpha)
@@ -67,17 +90,10 @@ void trans_pixels(BITMAP* src, BITMAP* dst, const blit_span_struct& s, int alpha
         }
 }
 
-template <int depth>
 void rect_rows(BITMAP* dst, const blit_span_struct& s, int color, unsigned alpha)
 {
-    typedef pixel_format_struct<depth> format;
-    typedef typename format::pixel pixel;
-    const uint64_t colour_part = format::spread(uint32_t(color)) * alpha;
-    const unsigned inv = 255 - alpha;
-    for (int j = 0; j < s.h; ++j) {
-        pixel* to = reinterpret_cast<pixel*>(dst->line[s.dy + j]) + s.dx;
-        for (int i = 0; i < s.w; ++i) to[i] = format::pack(mix_lanes(colour_part, format::spread(to[i]), inv));
-    }
+    const int depth = bitmap_color_depth(dst);
+    for (int j = 0; j < s.h; ++j) colour_row(depth, pixel_address(dst, s.dx, s.dy + j), s.w, uint32_t(color), alpha);
 }
 
 void rect_pixels(BITMAP* dst, const blit_span_struct& s, int color, int alpha)
@@ -88,7 +104,56 @@ void rect_pixels(BITMAP* dst, const blit_span_struct& s, int color, int alpha)
             putpixel(dst, x, y, mix_pixel_slow(depth, color, depth, getpixel(dst, x, y), alpha));
 }
 
+void library_row(library_blender_type blender, int depth, const uint16_t* from, uint16_t* to, int n, uint16_t mask,
+                 unsigned alpha)
+{
+#ifdef __SSE2__
+    if (!portable_rows_only) {
+        library_sprite_row_sse2(blender, depth, from, to, n, mask, alpha);
+        return;
+    }
+#endif
+    library_sprite_row_portable(blender, depth, from, to, n, mask, alpha);
+}
+
+// True when the rows can stand in for the library's draw_trans_sprite.
+bool library_rows_fit(BITMAP* src, BITMAP* dst, int alpha)
+{
+    const int depth = bitmap_color_depth(dst);
+    return (depth == 15 || depth == 16) && bitmap_color_depth(src) == depth && is_memory_bitmap(src) &&
+           is_memory_bitmap(dst) && alpha >= 0 && alpha <= 255;
+}
+
+void library_sprite(library_blender_type blender, BITMAP* src, BITMAP* dst, int x, int y, int alpha)
+{
+    if (!src || !dst) return;
+    if (!library_rows_fit(src, dst, alpha)) {
+        if (blender == library_multiply_blender)
+            set_multiply_blender(255, 255, 255, alpha);
+        else
+            set_trans_blender(0, 0, 0, alpha);
+        draw_trans_sprite(dst, src, x, y);
+        return;
+    }
+    blit_span_struct s = clip_span(dst, x, y, src->w, src->h);
+    const int depth = bitmap_color_depth(dst);
+    const uint16_t mask = uint16_t(bitmap_mask_color(src));
+    for (int j = 0; j < s.h; ++j)
+        library_row(blender, depth, reinterpret_cast<const uint16_t*>(pixel_address(src, s.sx, s.sy + j)),
+                    reinterpret_cast<uint16_t*>(pixel_address(dst, s.dx, s.dy + j)), s.w, mask, unsigned(alpha));
+}
+
 }  // namespace
+
+void fblend_library_trans_sprite(BITMAP* src, BITMAP* dst, int x, int y, int alpha)
+{
+    library_sprite(library_trans_blender, src, dst, x, y, alpha);
+}
+
+void fblend_library_multiply_sprite(BITMAP* src, BITMAP* dst, int x, int y, int alpha)
+{
+    library_sprite(library_multiply_blender, src, dst, x, y, alpha);
+}
 
 void fblend_trans(BITMAP* src, BITMAP* dst, int x, int y, int fact)
 {
@@ -102,11 +167,7 @@ void fblend_trans(BITMAP* src, BITMAP* dst, int x, int y, int fact)
         trans_pixels(src, dst, s, alpha);
         return;
     }
-    switch (depth) {
-    case 15: trans_rows<15>(src, dst, s, alpha); break;
-    case 16: trans_rows<16>(src, dst, s, alpha); break;
-    default: trans_rows<32>(src, dst, s, alpha); break;
-    }
+    trans_rows(src, dst, s, alpha);
 }
 
 void fblend_rect_trans(BITMAP* dst, int x, int y, int w, int h, int color, int fact)
@@ -120,9 +181,7 @@ void fblend_rect_trans(BITMAP* dst, int x, int y, int w, int h, int color, int f
         rect_pixels(dst, s, color, alpha);
         return;
     }
-    switch (bitmap_color_depth(dst)) {
-    case 15: rect_rows<15>(dst, s, color, alpha); break;
-    case 16: rect_rows<16>(dst, s, color, alpha); break;
-    default: rect_rows<32>(dst, s, color, alpha); break;
-    }
+    rect_rows(dst, s, color, alpha);
 }
+
+void fblend_use_portable_rows(bool on) { portable_rows_only = on; }

@@ -59,8 +59,7 @@ BITMAP* copy_of(BITMAP* picture)
 void compose_step(BITMAP* step, BITMAP* picture, int alpha)
 {
     clear_to_color(step, black());
-    set_trans_blender(0, 0, 0, alpha);
-    draw_trans_sprite(step, picture, 0, 0);
+    fblend_library_trans_sprite(picture, step, 0, 0, alpha);
 }
 
 void copy_step_to_screen(BITMAP* step, int alpha, bool retrace)
@@ -109,7 +108,6 @@ void set_fade_step_watcher(void (*watch)(int alpha)) { step_watcher = watch; }
 void highcolor_fade_in__(int step)
 {
     if (!buffer || !screen) return;
-    clear_to_color(buffer, makecol(212, 242, 250));
     draw_to_buffer();
     // With page flipping the frame is on a video page, slow to read from: the
     // steps are mixed from a copy in memory.

@@ -59,7 +59,8 @@ chooser_overlay_layout_struct chooser_overlay_layout(int screen_w, int screen_h,
     return l;
 }
 
-// The tile layers, actors and effects: everything of the world but the front layer.
+// The tile layers, actors and effects: everything of the world but the front
+// layer, over the map's colour in every pixel (the frame's callers clear nothing).
 static void draw_the_world()
 {
     clear_to_color(buffer, current_map.bg_color);

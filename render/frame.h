@@ -23,7 +23,8 @@ struct chooser_overlay_layout_struct {
 chooser_overlay_layout_struct chooser_overlay_layout(int screen_w, int screen_h, int banner_w,
                                                      int snapshot_w);
 
-// called by update_buffer and the fades; draws the whole picture of the game into buffer
+// called by update_buffer and the fades; draws the whole picture of the game into
+// buffer, first covering all of it with the map's background colour
 void draw_to_buffer();
 
 #endif

@@ -1,12 +1,14 @@
-// The HUD.  Plates are drawn translucently with the multiply blender so they
-// darken the picture under them; icons and bars are masked; texts are
-// outlined.  Every part takes a horizontal shift, which is how the three
-// moving plates slide in during the first countdown.
+// The HUD.  Plates are drawn translucently as the library's multiply
+// blender at alpha 127 draws them, so they darken the picture under them;
+// icons and bars are masked; texts are outlined.  Every part takes a
+// horizontal shift, which is how the three moving plates slide in during the
+// first countdown.
 #include "render/hud.h"
 
 #include <string>
 
 #include "level/level.h"
+#include "platform/i_blend.h"
 #include "render/text.h"
 #include "shell/assets.h"
 #include "shell/logic.h"
@@ -53,7 +55,8 @@ const float timer_deceleration = 0.156f;
 int white() { return makecol(255, 255, 255); }
 int black() { return makecol(0, 0, 0); }
 
-void select_plate_blender() { set_multiply_blender(255, 255, 255, 127); }
+// The plates' mix: half of the picture under them darkened by them.
+const int plate_alpha = 127;
 
 int width_of(BITMAP* b) { return b ? b->w : 0; }
 
@@ -62,10 +65,9 @@ void draw_masked(BITMAP* picture, int x, int y)
     if (picture && buffer) draw_sprite(buffer, picture, x, y);
 }
 
-// With the blender the caller selected.
-void draw_translucent(BITMAP* picture, int x, int y)
+void draw_plate(BITMAP* picture, int x, int y)
 {
-    if (picture && buffer) draw_trans_sprite(buffer, picture, x, y);
+    if (picture && buffer) fblend_library_multiply_sprite(picture, buffer, x, y, plate_alpha);
 }
 
 // The library's rotate_sprite, with the positions made fixed-point by
@@ -80,8 +82,8 @@ void draw_rotated(BITMAP* picture, int x, int y, fixed angle)
 
 void draw_faded(BITMAP* picture, int x, int y, int alpha)
 {
-    set_trans_blender(0, 0, 0, alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha));
-    draw_translucent(picture, x, y);
+    if (!picture || !buffer) return;
+    fblend_library_trans_sprite(picture, buffer, x, y, alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha));
 }
 
 // The time the timer group shows: the running clock while playing, the
@@ -116,7 +118,7 @@ void slide_after_delay(float& offset, float& speed, int& delay)
 // The lives plate and icon of every lives part; returns the x the count is centred on.
 int draw_lives_plate_and_icon(int s)
 {
-    draw_translucent(stat_bground, s + 12, 10);
+    draw_plate(stat_bground, s + 12, 10);
     draw_masked(life_icon, player_lives >= 10 ? s + 16 : s + 20, 7);
     return s + width_of(life_icon) + 30;
 }
@@ -138,7 +140,7 @@ void draw_ttf_timer_group(float shift, void (*write_time_fn)(int, int, int, int)
     int s = (int)shift;
     if (new_font) alfont_set_font_size(new_font, 18);
     int left = s + SCREEN_W / 2 - width_of(time_bground) / 2;
-    draw_translucent(time_bground, left + 28, 6);
+    draw_plate(time_bground, left + 28, 6);
     write_time_fn(left + 45, 13, time_shown(false), white());
     draw_clock(s + SCREEN_W / 2 - width_of(clock_icon) - 4, 2, time_left_in_round, (int)current_level.time_limit);
 }
@@ -163,7 +165,7 @@ void update_stat_scroll_on()
 void draw_player_stats_energy_hearts(float shift)
 {
     int h = (int)shift;
-    draw_translucent(stat_bground_hearts, h + 70, 9);
+    draw_plate(stat_bground_hearts, h + 70, 9);
     if (!stat_hearts || !buffer || player.max_energy <= 0) return;
     int width = (int)((float)stat_hearts->w * player.energy / (float)player.max_energy);
     if (width > stat_hearts->w) width = stat_hearts->w;
@@ -172,22 +174,16 @@ void draw_player_stats_energy_hearts(float shift)
 
 void draw_player_stats_aa_fblend()
 {
-    select_plate_blender();
     draw_player_stats_energy_hearts(-smooth_stats_counter2);
     draw_player_stats_timer__half_aa(-smooth_stats_counter);
-    select_plate_blender();
     draw_player_stats_lives__half_aa(-smooth_stats_counter3);
-    select_plate_blender();
     draw_player_stats_keys__half_aa(0.0f);
 }
 
 void draw_player_stats_aa_fblend_no_timers()
 {
-    select_plate_blender();
     draw_player_stats_energy_hearts(-smooth_stats_counter2);
-    select_plate_blender();
     draw_player_stats_lives__half_aa(-smooth_stats_counter3);
-    select_plate_blender();
     draw_player_stats_keys__half_aa(0.0f);
 }
 
@@ -206,7 +202,7 @@ void draw_player_stats_keys__half_aa(float shift)
     int keys = player.get_keys();
     if (keys <= 0) return;
     int s = (int)shift;
-    draw_translucent(stat_bground, s + 256, 10);
+    draw_plate(stat_bground, s + 256, 10);
     draw_masked(power_up_key, keys >= 10 ? s + 260 : s + 264, 7);
     write_outline_alfont_text(s + width_of(power_up_key) + 274, 9, new_font, 0, white(), count_text(keys),
                               align_centre, black(), false);
@@ -263,7 +259,7 @@ void draw_clock(int x, int y, int time_left, int limit)
 void draw_player_stats_energy(float shift)
 {
     int s = (int)shift;
-    draw_translucent(stat_bground, s + 70, 10);
+    draw_plate(stat_bground, s + 70, 10);
     if (!buffer || player.max_energy <= 0) return;
     int p = (int)(player.energy / (float)player.max_energy * 100.0f);
     int level_colour = p >= 100 ? white()
@@ -279,7 +275,7 @@ void draw_player_stats_timer(float shift)
 {
     int s = (int)shift;
     int left = s + SCREEN_W / 2 - width_of(time_bground) / 2;
-    draw_translucent(time_bground, left + 25, 6);
+    draw_plate(time_bground, left + 25, 6);
     write_time_outline(left + 52, 13, time_shown(true), white());
     draw_clock(s + SCREEN_W / 2 - width_of(clock_icon) - 2, 2, time_left_in_round, (int)current_level.time_limit);
 }
@@ -306,20 +302,16 @@ void draw_player_stats_lives(float shift)
 
 void draw_player_stats_aa()
 {
-    select_plate_blender();
     draw_player_stats_energy_hearts(-smooth_stats_counter2);
     draw_player_stats_timer_aa(-smooth_stats_counter);
-    select_plate_blender();
     draw_player_stats_lives_aa(-smooth_stats_counter3);
     draw_score(true);
 }
 
 void draw_player_stats()
 {
-    select_plate_blender();
     draw_player_stats_energy(-smooth_stats_counter2);
     draw_player_stats_lives(-smooth_stats_counter3);
-    select_plate_blender();
     draw_player_stats_timer(-smooth_stats_counter);
     draw_score(false);
 }

@@ -22,7 +22,7 @@ void reset_stats_for_scroll_on();
 void update_stat_scroll_on();
 
 // The parts, each drawn with its layout moved right by shift (truncated);
-// their plates use the blender the caller selected.
+// their plates darken what lies under them by the multiply blend.
 // called by the HUD; the hearts plate and the bar of the player's energy
 void draw_player_stats_energy_hearts(float shift);
 // called by draw_player_stats_aa_fblend; timer plate, round time and clock

@@ -116,7 +116,7 @@ void update_buffer()
         return;
     }
     if (page_flipping_on) buffer = (buffer == page1) ? page2 : page1;
-    clear_to_color(buffer, makecol(212, 242, 250));
+    // draw_to_buffer covers the whole buffer with the map's background colour first.
     draw_to_buffer();
     present_buffer();
 }

@@ -11,6 +11,15 @@
 // (bit 0 A, 1 B, 2 X, 3 Y, 4 up, 5 down, 6 left, 7 right), repeated when short.
 // An input without a NUL (a seed level as it is) plays buttons drawn from a
 // generator seeded by the input's bytes.
+//
+// With edits on (settings bit 16) the run goes through both of the editor's
+// views as a player switching them with F1 and F2 would, so frames of the
+// debug view and of the map maker are composed too: the first third of the
+// ticks in the view bit 32 picks (the debug view when set, the map maker
+// when clear), the second third in the other, the last in neither.  In the
+// map maker the pointer sweeps the screen, A and B hold the left and right
+// mouse buttons (painting the cell under the pointer) and up and down the
+// keypad's plus and minus (stepping the pen).
 #include <allegro.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/map_maker.h"
 #include "level/map.h"
 #include "platform/i_keywait.h"
 #include "platform/i_rest.h"
@@ -171,6 +181,27 @@ size_t split_input(const uint8_t* data, size_t size, play_struct& play)
 // (one at 100 ticks a second), or faster to reach the far ends of the times.
 int clock_step = 1;
 
+// Whether edits are on and which of the editor's views comes first.
+struct views_struct {
+    bool edits = false;
+    bool debug_first = false;
+};
+views_struct views;
+
+// The map maker's pens, pointer and keys as the game starts with them.
+void reset_the_map_maker()
+{
+    drawing_destination = paint_boundrys;
+    drawing_pen_int1 = 1;
+    drawing_pen_int2 = 0;
+    pen_from_tile_index = 0;
+    pen_of_boundry = 0;
+    release_plus = release_minus = release_f4 = false;
+    release_f1 = release_f2 = true;
+    mouse_x = mouse_y = mouse_b = 0;
+    key[KEY_F1] = key[KEY_F2] = key[KEY_PLUS_PAD] = key[KEY_MINUS_PAD] = key[KEY_F4] = 0;
+}
+
 // The build settings and switches the play byte selects, and a fresh game
 // for every input, so that each input plays the same however many ran before.
 void reset_the_game(uint8_t settings)
@@ -181,8 +212,11 @@ void reset_the_game(uint8_t settings)
     no_chain_awards = (settings & 4) != 0;
     F_draw_backgrounds = !(settings & 8);
     F_disable_edits = !(settings & 16);
-    F_debug_mode = (settings & 16) && (settings & 32);
+    F_debug_mode = false;
     F_map_maker_mode = false;
+    views.edits = (settings & 16) != 0;
+    views.debug_first = (settings & 32) != 0;
+    reset_the_map_maker();
     abort_game = false;
     player_lives = 3;
     player.init();
@@ -212,6 +246,24 @@ void hold_buttons(uint8_t b)
     button_right = b & 128;
 }
 
+// F1 or F2 down for tick t where the views change (up again on the next
+// tick, as the game's press edges need); in the map maker the pointer, its
+// buttons and the keypad follow the buttons b.
+void work_the_editor(int t, uint8_t b)
+{
+    key[KEY_F1] = key[KEY_F2] = 0;
+    if (!views.edits) return;
+    const int third = ticks_per_input / 3;
+    const int first_key = views.debug_first ? KEY_F1 : KEY_F2, second_key = views.debug_first ? KEY_F2 : KEY_F1;
+    if (t == 0) key[first_key] = 1;
+    if (t == third || t == 2 * third) key[second_key] = 1;  // into the other view, then out of it
+    mouse_x = (t * 37) % SCREEN_W;
+    mouse_y = (t * 23) % SCREEN_H;
+    mouse_b = F_map_maker_mode ? b & 3 : 0;
+    key[KEY_PLUS_PAD] = F_map_maker_mode && (b & 16);
+    key[KEY_MINUS_PAD] = F_map_maker_mode && (b & 32);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -226,6 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int t = 0; t < ticks_per_input && !abort_game; t++) {
         uint8_t b = play.buttons.empty() ? 0 : play.buttons[(t / ticks_per_button_byte) % play.buttons.size()];
         hold_buttons(b);
+        work_the_editor(t, b);
         // Every countdown (the level's start, a restart after a death) is cut short.
         if (game_state == pre_game_state && pre_game_counter > play.countdown) pre_game_counter = play.countdown;
         do_logic();
@@ -233,5 +286,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         update_buffer();
         ten_mili_seconds = ten_mili_seconds + clock_step;
     }
+    reset_the_map_maker();
     return 0;
 }

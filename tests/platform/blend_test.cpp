@@ -1,6 +1,8 @@
 // Translucent sprites and rectangles: mixed values, the mask colour and clipping.
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <tuple>
 
 #include "platform/i_blend.h"
 #include "tests/platform/platform_test_support.h"
@@ -229,4 +231,185 @@ TEST_F(HeadlessTest, OtherDepthsMixLikeThirtyTwoBits)
         destroy_bitmap(sprite);
         destroy_bitmap(dst);
     }
+}
+
+namespace {
+
+// The plain twin of the row blits: every channel of a pixel is a field of
+// its own, mixed as (new * alpha + old * (255 - alpha)) / 255 rounded to
+// the nearest; bits outside the fields come out as 0.  At 32 bits the top
+// byte is a channel too.
+struct field_struct {
+    int shift, bits;
+};
+
+std::vector<field_struct> fields_of(int depth)
+{
+    switch (depth) {
+    case 15: return {{0, 5}, {5, 5}, {10, 5}};
+    case 16: return {{0, 5}, {5, 6}, {11, 5}};
+    case 24: return {{0, 8}, {8, 8}, {16, 8}};
+    default: return {{0, 8}, {8, 8}, {16, 8}, {24, 8}};
+    }
+}
+
+int plain_mix(int depth, int new_pixel, int old_pixel, int alpha)
+{
+    unsigned out = 0;
+    for (field_struct f : fields_of(depth)) {
+        const unsigned most = (1u << f.bits) - 1;
+        const unsigned a = unsigned(new_pixel) >> f.shift & most, b = unsigned(old_pixel) >> f.shift & most;
+        out |= (a * alpha + b * (255 - alpha) + 127) / 255 << f.shift;
+    }
+    return int(out);
+}
+
+bool writable(BITMAP* bmp, int x, int y) { return x >= bmp->cl && x < bmp->cr && y >= bmp->ct && y < bmp->cb; }
+
+void plain_trans(BITMAP* src, BITMAP* dst, int x, int y, int alpha)
+{
+    const int depth = bitmap_color_depth(dst), mask = bitmap_mask_color(src);
+    for (int j = 0; j < src->h; ++j)
+        for (int i = 0; i < src->w; ++i) {
+            const int p = getpixel(src, i, j);
+            if (p == mask || !writable(dst, x + i, y + j)) continue;
+            putpixel(dst, x + i, y + j, plain_mix(depth, p, getpixel(dst, x + i, y + j), alpha));
+        }
+}
+
+void plain_rect(BITMAP* dst, int x, int y, int w, int h, int colour, int alpha)
+{
+    const int depth = bitmap_color_depth(dst);
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i)
+            if (writable(dst, i, j)) putpixel(dst, i, j, plain_mix(depth, colour, getpixel(dst, i, j), alpha));
+}
+
+// Pixels of every bit pattern the depth's bitmaps hold (the unused top bit
+// at 15 bits included), a quarter of them the mask colour.
+struct pixel_noise_struct {
+    uint32_t state;
+    explicit pixel_noise_struct(uint32_t seed) : state(seed) {}
+    uint32_t next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return state;
+    }
+    int pixel(int depth, int mask)
+    {
+        const uint32_t v = next();
+        if ((v >> 8 & 3) == 0) return mask;
+        const uint32_t bits = next();
+        return int(depth == 32 ? bits : depth == 24 ? bits & 0xFFFFFF : bits & 0xFFFF);
+    }
+};
+
+BITMAP* noise_bitmap(int w, int h, pixel_noise_struct& noise, bool with_mask)
+{
+    BITMAP* bmp = create_bitmap(w, h);
+    const int depth = bitmap_color_depth(bmp), mask = bitmap_mask_color(bmp);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int p = noise.pixel(depth, mask);
+            if (!with_mask && p == mask) p ^= 1;
+            putpixel(bmp, x, y, p);
+        }
+    return bmp;
+}
+
+BITMAP* copy_of(BITMAP* bmp)
+{
+    BITMAP* c = create_bitmap(bmp->w, bmp->h);
+    blit(bmp, c, 0, 0, 0, 0, bmp->w, bmp->h);
+    set_clip_rect(c, bmp->cl, bmp->ct, bmp->cr - 1, bmp->cb - 1);
+    return c;
+}
+
+// Run at 15, 16, 24 and 32 bits, on the SSE2 rows (where built) and on the portable ones.
+class blend_reference_test : public HeadlessTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    int depth() const { return std::get<0>(GetParam()); }
+    void SetUp() override
+    {
+        headless_start(depth());
+        fblend_use_portable_rows(std::get<1>(GetParam()));
+    }
+    void TearDown() override
+    {
+        fblend_use_portable_rows(false);
+        HeadlessTest::TearDown();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(depths_and_rows, blend_reference_test,
+                         ::testing::Combine(::testing::Values(15, 16, 24, 32), ::testing::Bool()));
+
+const int reference_alphas[] = {1, 2, 64, 127, 128, 200, 254, 255};
+
+}  // namespace
+
+TEST_P(blend_reference_test, SpritesMatchThePlainMixAtEveryWidthAndStart)
+{
+    // widths around the 8- and 4-pixel steps, odd starts and clipped edges
+    struct case_struct {
+        int w, h, x, y;
+    };
+    const case_struct cases[] = {{1, 1, 3, 3},   {2, 3, 4, 2},   {3, 2, 1, 5},  {7, 2, 5, 1},    {8, 2, 6, 3},
+                                 {9, 3, 7, 2},   {15, 2, 1, 1},  {16, 3, 3, 4}, {17, 2, 2, 6},   {31, 4, 1, 2},
+                                 {33, 5, 0, 0},  {40, 3, -5, 2}, {40, 3, 9, 1}, {25, 6, -7, -2}, {50, 4, -9, 3},
+                                 {19, 20, 20, 4}};
+    pixel_noise_struct noise(7u + depth());
+    for (const case_struct& c : cases)
+        for (int alpha : reference_alphas) {
+            BITMAP* sprite = noise_bitmap(c.w, c.h, noise, true);
+            BITMAP* dst = noise_bitmap(41, 12, noise, false);
+            set_clip_rect(dst, 1, 1, 37, 9);
+            BITMAP* ref = copy_of(dst);
+            fblend_trans(sprite, dst, c.x, c.y, alpha);
+            plain_trans(sprite, ref, c.x, c.y, alpha);
+            EXPECT_EQ(differing(snapshot(dst), snapshot(ref)), 0)
+                << c.w << "x" << c.h << " at " << c.x << "," << c.y << " alpha " << alpha;
+            destroy_bitmap(sprite);
+            destroy_bitmap(dst);
+            destroy_bitmap(ref);
+        }
+}
+
+TEST_P(blend_reference_test, RectanglesMatchThePlainMixAtEveryWidthAndStart)
+{
+    const int rects[][4] = {{3, 3, 1, 1},  {4, 2, 2, 3}, {1, 5, 3, 2},  {5, 1, 7, 2},   {6, 3, 8, 2},
+                            {7, 2, 9, 3},  {1, 1, 15, 2}, {3, 4, 16, 3}, {2, 6, 17, 2},  {0, 0, 41, 12},
+                            {-5, 2, 40, 3}, {9, 1, 40, 3}, {-7, -2, 25, 6}, {2, 2, 36, 8}};
+    pixel_noise_struct noise(11u + depth());
+    for (const auto& r : rects)
+        for (int alpha : reference_alphas) {
+            BITMAP* dst = noise_bitmap(41, 12, noise, false);
+            set_clip_rect(dst, 1, 1, 37, 9);
+            BITMAP* ref = copy_of(dst);
+            const int colour = noise.pixel(depth(), -1);
+            fblend_rect_trans(dst, r[0], r[1], r[2], r[3], colour, alpha);
+            plain_rect(ref, r[0], r[1], r[2], r[3], colour, alpha);
+            EXPECT_EQ(differing(snapshot(dst), snapshot(ref)), 0)
+                << r[2] << "x" << r[3] << " at " << r[0] << "," << r[1] << " alpha " << alpha;
+            destroy_bitmap(dst);
+            destroy_bitmap(ref);
+        }
+}
+
+TEST_P(blend_reference_test, SpritesFromTheMiddleOfAWiderBitmapMatchThePlainMix)
+{
+    // a sub-bitmap source starts its rows at an odd pixel of its parent
+    pixel_noise_struct noise(13u + depth());
+    BITMAP* sheet = noise_bitmap(60, 10, noise, true);
+    for (int left : {1, 2, 3, 5}) {
+        BITMAP* sprite = create_sub_bitmap(sheet, left, 1, 27, 7);
+        BITMAP* dst = noise_bitmap(40, 10, noise, false);
+        BITMAP* ref = copy_of(dst);
+        fblend_trans(sprite, dst, 3, 1, 99);
+        plain_trans(sprite, ref, 3, 1, 99);
+        EXPECT_EQ(differing(snapshot(dst), snapshot(ref)), 0) << left;
+        destroy_bitmap(sprite);
+        destroy_bitmap(dst);
+        destroy_bitmap(ref);
+    }
+    destroy_bitmap(sheet);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "level/level_list.h"
 #include "platform/i_ttf.h"
@@ -106,6 +107,29 @@ TEST_F(FrameTest, TheMapColourFillsWhatNoTileCovers)
     EXPECT_TRUE(is_map_colour(0, 0));
     EXPECT_TRUE(is_map_colour(319, 100));
     EXPECT_TRUE(is_map_colour(2 * 16 - 1, 2 * 16));
+}
+
+// The frame starts by covering the whole buffer, so what the buffer held
+// before never shows, in any state.
+TEST_F(FrameTest, NothingTheBufferHeldBeforeShowsInAnyState)
+{
+    const int states[] = {title_screen_state, pre_game_state, playing_state, finished_round_state,
+                          paused_state,       time_up_state,  choose_level_state};
+    session.start_level("screen.lv2");
+    for (int state : states) {
+        game_state = state;
+        menu_focus = 1;
+        compose();  // first glyphs and pictures made
+        std::vector<int> frames[2];
+        const int before[2] = {makecol(1, 2, 3), makecol(250, 0, 250)};
+        for (int k = 0; k < 2; k++) {
+            clear_to_color(buffer, before[k]);
+            compose();
+            for (int y = 0; y < SCREEN_H; y++)
+                for (int x = 0; x < SCREEN_W; x++) frames[k].push_back(getpixel(buffer, x, y));
+        }
+        EXPECT_TRUE(frames[0] == frames[1]) << "state " << state;
+    }
 }
 
 TEST_F(FrameTest, TileLayersDrawOneOverTheOtherWithTheFrontLayerLast)

@@ -46,7 +46,6 @@ protected:
         game_state = playing_state;
         time_left_in_round = 5000;
         current_level.time_limit = 10000;
-        set_multiply_blender(255, 255, 255, 127);  // the parts draw their plates with the HUD's blender
     }
     void TearDown() override
     {

@@ -29,39 +29,6 @@ void fast_draw(blender_choice b, BITMAP* src, BITMAP* dst, int x, int y, int alp
         fblend_library_trans_sprite(src, dst, x, y, alpha);
 }
 
-// Every bit pattern of the depth's pixels, the mask colour in about one in four.
-struct noise_struct {
-    uint32_t state;
-    uint32_t next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    }
-};
-
-BITMAP* noise_bitmap(int w, int h, noise_struct& noise, bool with_mask)
-{
-    BITMAP* bmp = create_bitmap(w, h);
-    const int depth = bitmap_color_depth(bmp), mask = bitmap_mask_color(bmp);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t v = noise.next();
-            int p = depth == 32 ? int(v << 8 | (v & 0xFF)) : int(v & 0xFFFF);
-            if (with_mask && (noise.next() & 3) == 0) p = mask;
-            if (!with_mask && p == mask) p ^= 1;
-            putpixel(bmp, x, y, p);
-        }
-    return bmp;
-}
-
-BITMAP* copy_of(BITMAP* bmp)
-{
-    BITMAP* c = create_bitmap(bmp->w, bmp->h);
-    blit(bmp, c, 0, 0, 0, 0, bmp->w, bmp->h);
-    set_clip_rect(c, bmp->cl, bmp->ct, bmp->cr - 1, bmp->cb - 1);
-    return c;
-}
-
 // Draws src both ways onto copies of dst and returns how many pixels differ.
 int differences(blender_choice b, BITMAP* src, BITMAP* dst, int x, int y, int alpha)
 {
@@ -100,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(depths_rows_and_blenders, blend_library_test,
 
 TEST_P(blend_library_test, EveryAlphaMatchesTheLibrary)
 {
-    noise_struct noise{3u + unsigned(depth())};
+    pixel_noise_struct noise(3u + unsigned(depth()));
     BITMAP* dst = noise_bitmap(40, 9, noise, false);
     for (int alpha = 0; alpha <= 255; ++alpha) {
         BITMAP* sprite = noise_bitmap(37, 7, noise, true);
@@ -120,7 +87,7 @@ TEST_P(blend_library_test, OddWidthsAndClippingAtEachEdgeMatchTheLibrary)
                                  {15, 2, 2, 1},  {17, 4, 3, 4},  {33, 5, 2, 2},  {23, 4, -9, 3}, {23, 4, 20, 3},
                                  {19, 6, 6, -3}, {19, 6, 6, 8},  {45, 15, -4, -2}, {11, 3, -20, 2}, {11, 3, 40, 2}};
     const int alphas[] = {1, 7, 8, 64, 127, 128, 200, 255, 0};
-    noise_struct noise{17u + unsigned(depth())};
+    pixel_noise_struct noise(17u + unsigned(depth()));
     for (const case_struct& c : cases)
         for (int alpha : alphas) {
             BITMAP* sprite = noise_bitmap(c.w, c.h, noise, true);
@@ -135,7 +102,7 @@ TEST_P(blend_library_test, OddWidthsAndClippingAtEachEdgeMatchTheLibrary)
 
 TEST_P(blend_library_test, SubBitmapsAndAlphasOutOfRangeMatchTheLibrary)
 {
-    noise_struct noise{29u + unsigned(depth())};
+    pixel_noise_struct noise(29u + unsigned(depth()));
     BITMAP* sheet = noise_bitmap(60, 12, noise, true);
     BITMAP* ground = noise_bitmap(50, 14, noise, false);
     for (int left : {1, 2, 3, 5}) {

@@ -285,46 +285,6 @@ void plain_rect(BITMAP* dst, int x, int y, int w, int h, int colour, int alpha)
             if (writable(dst, i, j)) putpixel(dst, i, j, plain_mix(depth, colour, getpixel(dst, i, j), alpha));
 }
 
-// Pixels of every bit pattern the depth's bitmaps hold (the unused top bit
-// at 15 bits included), a quarter of them the mask colour.
-struct pixel_noise_struct {
-    uint32_t state;
-    explicit pixel_noise_struct(uint32_t seed) : state(seed) {}
-    uint32_t next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return state;
-    }
-    int pixel(int depth, int mask)
-    {
-        const uint32_t v = next();
-        if ((v >> 8 & 3) == 0) return mask;
-        const uint32_t bits = next();
-        return int(depth == 32 ? bits : depth == 24 ? bits & 0xFFFFFF : bits & 0xFFFF);
-    }
-};
-
-BITMAP* noise_bitmap(int w, int h, pixel_noise_struct& noise, bool with_mask)
-{
-    BITMAP* bmp = create_bitmap(w, h);
-    const int depth = bitmap_color_depth(bmp), mask = bitmap_mask_color(bmp);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int p = noise.pixel(depth, mask);
-            if (!with_mask && p == mask) p ^= 1;
-            putpixel(bmp, x, y, p);
-        }
-    return bmp;
-}
-
-BITMAP* copy_of(BITMAP* bmp)
-{
-    BITMAP* c = create_bitmap(bmp->w, bmp->h);
-    blit(bmp, c, 0, 0, 0, 0, bmp->w, bmp->h);
-    set_clip_rect(c, bmp->cl, bmp->ct, bmp->cr - 1, bmp->cb - 1);
-    return c;
-}
-
 // Run at 15, 16, 24 and 32 bits, on the SSE2 rows (where built) and on the portable ones.
 class blend_reference_test : public HeadlessTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {
 protected:

@@ -4,6 +4,7 @@
 
 #include "level/map_file.h"
 #include "render/map_view.h"
+#include "shell/notices.h"
 #include "world/camera.h"
 #include "world/player.h"
 
@@ -15,7 +16,7 @@ int map_class::load(const std::string& file_name, int map_number)
         return 1;
     }
     if (!read_map_block(*this, file, map_number))
-        allegro_message("map: map not found in lv2 file\n%s", file_name.c_str());
+        show_message("map: map not found in lv2 file\n%s", file_name.c_str());
     file.close();
     // The map view always works on current_map, whichever map was read.
     load_map_graphics();

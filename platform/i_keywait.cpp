@@ -26,11 +26,3 @@ int wait_for_key()
     }
     return readkey();
 }
-
-int wait_for_fresh_key()
-{
-    clear_keybuf();
-    int k = wait_for_key();
-    clear_keybuf();
-    return k;
-}

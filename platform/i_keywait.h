@@ -6,10 +6,6 @@ typedef int (*key_wait_answer_fn)();
 
 // called by every box and notice that waits; returns the key read (readkey form)
 int wait_for_key();
-// called by the boxes shown during play; empties the key buffer first, so a key
-// pressed before the box (the one that led to it) cannot answer it, waits as
-// wait_for_key does, and empties the buffer again; returns the key read
-int wait_for_fresh_key();
 // called by tests; every later wait returns what fn returns at once (nullptr: the keyboard)
 void set_key_wait_answer(key_wait_answer_fn fn);
 // returns how many waits have happened since the program started

@@ -10,10 +10,12 @@
 #include "level/level_writer.h"
 #include "level/lines.h"
 #include "level/map.h"
+#include "platform/i_keywait.h"
 #include "render/map_view.h"
 #include "shell/loop.h"
 #include "shell/round.h"
 #include "tests/level/temp_game_folder.h"
+#include "tests/support/boxes.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -75,14 +77,30 @@ TEST_F(file_messages_test, each_reader_names_its_failure_and_the_file)
     }
 }
 
-TEST_F(file_messages_test, missing_block_uses_the_library_message_box)
+// In play the game's own box shows the message (the library's box would be a
+// window the game's keyboard cannot answer); before a graphics mode, the library's.
+TEST_F(file_messages_test, missing_block_says_so_in_the_game_box_once_a_mode_is_set)
 {
     std::string path = folder->level("l.lv2", "[////////////////]\n[map 2]\n[params]\ntitle: Two\n");
+    std::string text = "map: map not found in lv2 file\n" + path;
     map_class map;
-    testing::internal::CaptureStdout();  // the library's box without a display
+    clear_to_color(buffer, 0);
+    int waits = key_waits_so_far();
+    testing::internal::CaptureStdout();  // where the library's box goes without a display
     EXPECT_EQ(map.load(path, 1), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "map: map not found in lv2 file\n" + path);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(shows_error_box(screen, text.c_str()));
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
     EXPECT_EQ(map.title, "Empty Map");
+
+    BITMAP* the_screen = screen;
+    screen = nullptr;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(map.load(path, 1), 0);
+    std::string shown = testing::internal::GetCapturedStdout();
+    screen = the_screen;
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
 }
 
 }  // namespace

@@ -401,11 +401,12 @@ TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)
     }
     EXPECT_EQ(bear, bear1);
 
-    // The boxes shown: the empty library message for the standing picture,
-    // one "No Sample" box per missing kill sound, the font box.
+    // The boxes shown: an empty one for the standing picture (in the game's
+    // box, as a mode is set), one "No Sample" box per missing kill sound, the font box.
     bool bear_missing = strcmp(c.file, "images/bears/bear6-2.bmp") == 0;
-    EXPECT_EQ(library_messages, bear_missing ? std::vector<std::string>{""} : std::vector<std::string>{});
+    EXPECT_TRUE(library_messages.empty());
     std::vector<std::string> boxes;
+    if (bear_missing) boxes.push_back("");
     if (is_splat_file(c.file) && !c.censored) boxes.push_back(gimme_a_string("No Sample: %s", c.file));
     if (c.censored && strcmp(c.file, "sounds/destroy.wav") == 0)
         for (int i = 0; i < 3; i++) boxes.push_back("No Sample: sounds/destroy.wav");

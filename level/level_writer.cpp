@@ -95,7 +95,9 @@ void write_map_params(FILE* out, const map_class& m)
     line(out, "camera max y: " + real_text(m.camera_max_y));
     line(out, "camera min x: " + real_text(m.camera_min_x));
     line(out, "camera min y: " + real_text(m.camera_min_y));
-    line(out, "bg color: " + i(getr(m.bg_color)) + "," + i(getg(m.bg_color)) + "," + i(getb(m.bg_color)));
+    // The colour as read: the screen's 16-bit packing would write 120,190,250 back as 123,190,255.
+    rgb_struct c = m.bg_color_to_write();
+    line(out, "bg color: " + i(c.r) + "," + i(c.g) + "," + i(c.b));
     line(out, "");
 }
 

@@ -121,7 +121,7 @@ const char* value_after(const std::string& line, size_t key_length)
 
 int clamp_component(int c) { return c < 0 ? 0 : (c > 255 ? 255 : c); }
 
-int bg_color_value(const std::string& value)
+void read_bg_color(map_class& map, const std::string& value)
 {
     size_t first = value.find(',');
     int r = int_value(value.c_str()), g = r, b = r;
@@ -131,7 +131,7 @@ int bg_color_value(const std::string& value)
         b = int_value(value.c_str() + last + 1);
     }
     // Components out of 0..255 would reach the library's colour packing unchecked.
-    return makecol(clamp_component(r), clamp_component(g), clamp_component(b));
+    map.set_bg_color(clamp_component(r), clamp_component(g), clamp_component(b));
 }
 
 // The map uses the declared size cut to the grid; a size below 0 is kept as
@@ -170,7 +170,7 @@ void block_reader_class::params_line()
         case 9: map.camera_max_y = camera_real_y_value(v); break;
         case 10: map.camera_min_x = camera_real_x_value(v); break;
         case 11: map.camera_min_y = camera_real_y_value(v); break;
-        case 12: map.bg_color = bg_color_value(v); break;
+        case 12: read_bg_color(map, v); break;
         }
         return;
     }

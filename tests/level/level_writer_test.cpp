@@ -211,6 +211,41 @@ TEST_F(level_writer_test, failures_leave_the_old_file_whole)
     EXPECT_EQ(files, 2);
 }
 
+// The screen packs colours into 16 bits; a save writes the colour each map
+// read, for the map being played and for every map read again from the file.
+TEST_F(level_writer_test, the_background_colour_is_written_as_read)
+{
+    struct { const char* value; const char* written; } cases[] = {
+        {"120,190,250", "bg color: 120,190,250\n"},
+        {"1,2,3", "bg color: 1,2,3\n"},
+        {"128", "bg color: 128,128,128\n"},
+        {"300,-5,7", "bg color: 255,0,7\n"},  // kept to 0..255 by the reader
+    };
+    ASSERT_EQ(bitmap_color_depth(screen), 16);
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        level_to_start = "sky.lv2";
+        std::string block = std::string("[params]\nbg color: ") + c.value + "\n";
+        std::string path = folder->level("sky.lv2",
+            "[params]\ntitle: Sky\nnumber of maps: 2\n[////////////////]\n[////////////////]\n[map 1]\n" + block +
+            "[////////////////]\n[////////////////]\n[map 2]\n" + block);
+        ASSERT_EQ(current_level.load(path.c_str()), 0);
+        ASSERT_EQ(current_map.load(path, 1), 0);
+        current_level.current_map_index = 1;
+        ASSERT_EQ(save_lv2_file(path.c_str()), 0);
+        std::string text = folder->read(path);
+        size_t first = text.find(c.written);
+        ASSERT_NE(first, std::string::npos) << text;
+        EXPECT_NE(text.find(c.written, first + 1), std::string::npos) << "map 2";
+        // and read back, the same colour on the screen
+        EXPECT_EQ(read_block(path, 2)->bg_color, current_map.bg_color);
+    }
+    // A colour set other than by reading is written from its packed form.
+    current_map.bg_color = makecol(0, 0, 255);
+    ASSERT_EQ(save_lv2_file("levels and maps/blue.lv2"), 0);
+    EXPECT_NE(folder->read("levels and maps/blue.lv2").find("bg color: 0,0,255\n"), std::string::npos);
+}
+
 TEST_F(level_writer_test, layout_of_small_cases)
 {
     current_level.number_of_maps = 0;

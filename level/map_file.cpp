@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -345,4 +346,19 @@ bool read_map_block(map_class& map, level_file_class& file, int map_number)
         }
     }
     return false;
+}
+
+std::vector<int> map_block_numbers(level_file_class& file)
+{
+    std::set<int> numbers;
+    std::string line;
+    const size_t opening = 5;  // "[map "
+    while (file.read_line(line)) {
+        if (line.size() < opening + 2 || !starts_with(line, "[map ") || line.back() != ']') continue;
+        int n;
+        const char* digits = line.c_str() + opening;
+        if (!whole_number(digits, line.c_str() + line.size() - 1, n) || n < 1) continue;
+        if (line == map_block_header(n)) numbers.insert(n);  // no sign, no leading zero
+    }
+    return std::vector<int>(numbers.begin(), numbers.end());
 }

@@ -4,6 +4,7 @@
 #define KELVORAN_LEVEL_MAP_FILE_H
 
 #include <string>
+#include <vector>
 
 #include "level/lines.h"
 #include "level/map.h"
@@ -18,6 +19,11 @@ bool read_map_block(map_class& map, level_file_class& file, int map_number);
 
 // returns the block header of map number n, "[map n]"
 std::string map_block_header(int n);
+
+// called by the writer; reads an open level file to its end and returns, in
+// ascending order and once each, every map number N of 1 or more whose block
+// read_map_block would find (a line that is exactly "[map N]")
+std::vector<int> map_block_numbers(level_file_class& file);
 
 // called by the level start and the doors; reads block map_number of the
 // level file into current_map, puts the player on its spawn point with no

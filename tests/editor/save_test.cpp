@@ -242,6 +242,38 @@ TEST_F(save_test, a_door_unlocked_in_play_is_saved_locked)
     EXPECT_EQ(saved.doors[1].type, door_normal);
 }
 
+// A level part without "number of maps: " counts no map; the level still
+// plays its map 1, and F4 must keep both of the file's maps.
+TEST_F(save_test, a_level_without_a_number_of_maps_keeps_all_its_maps)
+{
+    std::string text = rich_level_text();
+    text.erase(text.find("number of maps: 2\n"), 18);
+    s->write_level("uncounted.lv2", text);
+    s->write_level("original.lv2", text);
+    s->start_level("uncounted.lv2");
+    F_map_maker_mode = false;
+    held_struct f2;
+    f2.f2 = true;
+    s->tick(f2);
+    ASSERT_TRUE(F_map_maker_mode);
+    ASSERT_EQ(current_level.number_of_maps, 0);
+    std::string path = s->folder.root + "/levels and maps/uncounted.lv2";
+    size_t size_before = file_text(path).size();
+    press_f4();
+    EXPECT_EQ(help_message_text, "Level saved");
+    EXPECT_GT(file_text(path).size(), size_before / 2);
+    for (int k = 1; k <= 2; k++) {
+        SCOPED_TRACE(k);
+        auto a = std::make_unique<map_class>(), b = std::make_unique<map_class>();
+        ASSERT_EQ(a->load("levels and maps/uncounted.lv2", k), 0);
+        ASSERT_EQ(b->load("levels and maps/original.lv2", k), 0);
+        EXPECT_EQ(a->title, k == 1 ? "First" : "Second");
+        EXPECT_EQ(a->width, b->width);
+        EXPECT_EQ(a->bg_color, b->bg_color);
+        EXPECT_EQ(memcmp(a->tiles, b->tiles, sizeof a->tiles), 0);
+    }
+}
+
 // Whether a key was waiting in the buffer when each box began its wait.
 std::vector<bool> keys_waiting_at_box;
 int answer_noting_the_buffer()

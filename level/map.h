@@ -15,6 +15,9 @@
 const int map_grid_width = 400;   // columns
 const int map_grid_height = 300;  // rows
 const int tile_size = 16;         // pixels per cell side
+// The most parallax backgrounds a map holds: far above any real map, low
+// enough that a damaged file cannot load pictures without end.
+const int map_backgrounds_max = 64;
 
 // One cell of the grid.
 struct map_cell_struct {

@@ -8,7 +8,8 @@
 
 namespace {
 
-enum class section { none, params, tile_index, enemies, camera, ramp, background };
+// refused: a background header past the map's limit; its lines are dropped.
+enum class section { none, params, tile_index, enemies, camera, ramp, background, refused };
 
 // Reading one block: the open section, the selected zone, ramp or
 // background, and the width and height the file declared (which the grids
@@ -17,6 +18,7 @@ class block_reader_class {
 public:
     block_reader_class(map_class& m, level_file_class& f) : map(m), file(f) {}
     void read();
+    int refused_backgrounds = 0;  // background headers past map_backgrounds_max
 
 private:
     map_class& map;
@@ -110,6 +112,7 @@ void block_reader_class::handle_line()
     case section::ramp: ramp_line(); break;
     case section::background: background_line(); break;
     case section::enemies:
+    case section::refused:
     case section::none: break;
     }
 }
@@ -232,6 +235,11 @@ void block_reader_class::select_background(int id)
             return;
         }
     }
+    if ((int)map.backgrounds.size() >= map_backgrounds_max) {
+        open = section::refused;
+        refused_backgrounds++;
+        return;
+    }
     map.add_empty_background("hill_3.bmp", true, false, 0, 0, 0.75f, 0.0f, 0.0f, 0);
     map.backgrounds.back().id = id;
     selected = map.backgrounds.size() - 1;
@@ -333,8 +341,9 @@ void block_reader_class::read_grid(int which)
 
 std::string map_block_header(int n) { return "[map " + std::to_string(n) + "]"; }
 
-bool read_map_block(map_class& map, level_file_class& file, int map_number)
+bool read_map_block(map_class& map, level_file_class& file, int map_number, int* refused_backgrounds)
 {
+    if (refused_backgrounds) *refused_backgrounds = 0;
     map.clear();
     std::string header = map_block_header(map_number);
     std::string line;
@@ -342,6 +351,7 @@ bool read_map_block(map_class& map, level_file_class& file, int map_number)
         if (line == header) {
             block_reader_class reader(map, file);
             reader.read();
+            if (refused_backgrounds) *refused_backgrounds = reader.refused_backgrounds;
             return true;
         }
     }

@@ -14,8 +14,14 @@
 // tiles are loaded); returns false when the file has no such block.
 // A "width: " above 400 or a "height: " above 300 is cut to the grid and the
 // surplus values of each grid row are read and dropped; a width or height of
-// 0 or less reads no grid values.
-bool read_map_block(map_class& map, level_file_class& file, int map_number);
+// 0 or less reads no grid values.  A [background N] header that would add a
+// background past map_backgrounds_max is refused with its lines; their
+// number goes to refused_backgrounds when it is given.
+bool read_map_block(map_class& map, level_file_class& file, int map_number,
+                    int* refused_backgrounds = nullptr);
+
+// The file message of a block whose backgrounds past the limit were refused.
+extern const char* const too_many_backgrounds_text;
 
 // returns the block header of map number n, "[map n]"
 std::string map_block_header(int n);

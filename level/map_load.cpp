@@ -8,6 +8,9 @@
 #include "world/camera.h"
 #include "world/player.h"
 
+const char* const too_many_backgrounds_text = "too many backgrounds: only the first 64 are read";
+static_assert(map_backgrounds_max == 64, "the message names the limit");
+
 int map_class::load(const std::string& file_name, int map_number)
 {
     level_file_class file;
@@ -15,8 +18,10 @@ int map_class::load(const std::string& file_name, int map_number)
         file_error_box("unable to load map, cannot find .lv2 file", file_name.c_str());
         return 1;
     }
-    if (!read_map_block(*this, file, map_number))
+    int refused = 0;
+    if (!read_map_block(*this, file, map_number, &refused))
         show_message("map: map not found in lv2 file\n%s", file_name.c_str());
+    if (refused > 0) file_error_box(too_many_backgrounds_text, file_name.c_str());
     file.close();
     // The map view always works on current_map, whichever map was read.
     load_map_graphics();

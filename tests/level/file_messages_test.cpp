@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "level/level.h"
 #include "level/level_list.h"
@@ -75,6 +77,42 @@ TEST_F(file_messages_test, each_reader_names_its_failure_and_the_file)
         EXPECT_NE(shown, box("another message", c.name)) << c.what;
         EXPECT_NE(shown, box(c.message, "another name")) << c.what;
     }
+}
+
+// 20,000 background headers (a damaged file of some 380 KB) would load
+// 20,000 pictures; past the limit they are refused, with their lines, and the
+// file message says so once.
+TEST_F(file_messages_test, backgrounds_past_the_limit_are_refused_with_the_file_message)
+{
+    std::string text = "[////////////////]\n[map 1]\n[params]\ntitle: Layers\n";
+    for (int n = 1; n <= 20000; n++) text += "[background " + std::to_string(n) + "]\nrate: 0.5\n";
+    text += "[background 1]\nrate: 0.25\n";                 // one already there is still selected
+    text += "[background 30000]\nimg: \"sky.bmp\"\nrate: 9\n";  // a refused one's lines change nothing
+    std::string path = folder->level("layers.lv2", text);
+    map_class map;
+    clear_to_color(buffer, 0);
+    int waits = key_waits_so_far();
+    EXPECT_EQ(map.load(path, 1), 0);
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
+    std::vector<int> shown = pixels();
+    EXPECT_EQ(shown, box("too many backgrounds: only the first 64 are read", path.c_str()));
+    ASSERT_EQ((int)map.backgrounds.size(), map_backgrounds_max);
+    EXPECT_EQ(map.backgrounds.back().id, map_backgrounds_max);
+    EXPECT_FLOAT_EQ(map.backgrounds[0].rate, 0.25f);
+    for (const background_struct& b : map.backgrounds) {
+        EXPECT_NE(b.rate, 9.0f);
+        EXPECT_EQ(b.file_name, "hill_3.bmp");
+    }
+    EXPECT_EQ(map.title, "Layers");
+
+    // At the limit, nothing is refused and nothing is said.
+    text = "[////////////////]\n[map 1]\n";
+    for (int n = 1; n <= map_backgrounds_max; n++) text += "[background " + std::to_string(n) + "]\n\n";
+    folder->level("layers.lv2", text);
+    waits = key_waits_so_far();
+    EXPECT_EQ(map.load(path, 1), 0);
+    EXPECT_EQ(key_waits_so_far(), waits);
+    EXPECT_EQ((int)map.backgrounds.size(), map_backgrounds_max);
 }
 
 // In play the game's own box shows the message (the library's box would be a

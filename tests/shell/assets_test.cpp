@@ -22,6 +22,7 @@
 #include "shell/notices.h"
 #include "shell/paths.h"
 #include "shell/sound.h"
+#include "tests/support/boxes.h"
 #include "tests/support/headless.h"
 #include "tests/support/session.h"
 
@@ -406,14 +407,15 @@ TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)
     bool bear_missing = strcmp(c.file, "images/bears/bear6-2.bmp") == 0;
     EXPECT_TRUE(library_messages.empty());
     std::vector<std::string> boxes;
-    if (bear_missing) boxes.push_back("");
     if (is_splat_file(c.file) && !c.censored) boxes.push_back(gimme_a_string("No Sample: %s", c.file));
     if (c.censored && strcmp(c.file, "sounds/destroy.wav") == 0)
         for (int i = 0; i < 3; i++) boxes.push_back("No Sample: sounds/destroy.wav");
     bool font_missing = strcmp(c.file, font_file) == 0;
     if (font_missing) boxes.push_back("Cannot load the font");
-    EXPECT_EQ(waits(), (int)boxes.size());
-    EXPECT_TRUE(screen_shows_boxes(boxes));
+    // The empty box comes through the back buffer, whatever that held; the others straight on the screen.
+    EXPECT_EQ(waits(), (int)boxes.size() + (bear_missing ? 1 : 0));
+    if (bear_missing) EXPECT_TRUE(shows_error_box(screen, ""));
+    else EXPECT_TRUE(screen_shows_boxes(boxes));
 
     size_t splats = c.censored ? 3 : 5;
     if (is_splat_file(c.file) && !c.censored) splats = 4;

@@ -2,8 +2,10 @@
 // forms the readers take back unchanged.
 #include "level/level_writer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "level/lines.h"
 #include "level/map_file.h"
@@ -95,7 +97,9 @@ void write_map_params(FILE* out, const map_class& m)
     line(out, "camera max y: " + real_text(m.camera_max_y));
     line(out, "camera min x: " + real_text(m.camera_min_x));
     line(out, "camera min y: " + real_text(m.camera_min_y));
-    line(out, "bg color: " + i(getr(m.bg_color)) + "," + i(getg(m.bg_color)) + "," + i(getb(m.bg_color)));
+    // The colour as read: the screen's 16-bit packing would write 120,190,250 back as 123,190,255.
+    rgb_struct c = m.bg_color_to_write();
+    line(out, "bg color: " + i(c.r) + "," + i(c.g) + "," + i(c.b));
     line(out, "");
 }
 
@@ -249,27 +253,59 @@ void write_map_block(FILE* out, const map_class& m, int k)
     write_grid(out, m, 4, 1);
 }
 
+namespace {
+
+// The maps a save writes: every block the level's own file holds and the map
+// being played, so a level part that counts fewer maps (or none: a file
+// without "number of maps: ") never loses one.  A map the level part counts
+// that the file has no block for is left out: it reads as the empty map
+// either way.  own_readable is false when the file cannot be opened.
+std::vector<int> maps_to_write(const std::string& own_file, int current, bool& own_readable)
+{
+    level_file_class own;
+    own_readable = own.open(own_file.c_str());
+    std::vector<int> maps;
+    if (own_readable) maps = map_block_numbers(own);
+    if (current >= 1 && !std::binary_search(maps.begin(), maps.end(), current))
+        maps.insert(std::upper_bound(maps.begin(), maps.end(), current), current);
+    return maps;
+}
+
+// Reads block k of the level's own file into map; false when it is not there.
+bool read_block_again(const std::string& own_file, int k, map_class& map)
+{
+    level_file_class own;
+    return own.open(own_file.c_str()) && read_map_block(map, own, k);
+}
+
+}  // namespace
+
 // Every map but the one being played is read again from the level's own
 // file, which stays whole until the new file replaces it.
 int save_lv2_file(const char* file)
 {
     const std::string own_file = "levels and maps/" + level_to_start;
+    const int current = current_level.current_map_index, counted = current_level.number_of_maps;
+    bool own_readable = false;
+    std::vector<int> maps = maps_to_write(own_file, current, own_readable);
+    // Without the file, maps the level counts besides the one in play cannot be written.
+    bool others_counted = counted >= 2 || (counted == 1 && current != 1);
     replace_file_class target;
-    if (!target.open(full_filename(file))) {
+    if ((!own_readable && others_counted) || !target.open(full_filename(file))) {
         file_error_box("unable to save map", file);
         return 1;
     }
     FILE* out = target.stream();
     write_level_part(out, current_level);
     std::unique_ptr<map_class> other;
-    for (int k = 1; k <= current_level.number_of_maps; k++) {
-        if (k == current_level.current_map_index) {
+    for (int k : maps) {
+        if (k == current) {
             write_map_block(out, current_map, k);
             continue;
         }
         if (!other) other = std::make_unique<map_class>();
         // A map that cannot be read again is never written from other contents.
-        if (other->load(own_file.c_str(), k) != 0) {
+        if (!read_block_again(own_file, k, *other)) {
             target.abandon();
             file_error_box("unable to save map", file);
             return 1;

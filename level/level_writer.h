@@ -12,12 +12,14 @@
 extern const char* const level_file_web_address;
 extern const char* const level_file_email_address;
 
-// called by the map maker's save (F4) and the level tool; writes current_level, current_map as
-// its map current_map_index and every other map read again from the level's
-// own file ("levels and maps/" + level_to_start) to file (relative to the
-// executable's folder). The file is written under a temporary name beside it and put in
-// its place only when whole, so it may be the level's own file and a failure
-// leaves the old file as it was. Returns 0 after the saved notice and its
+// called by the map maker's save (F4) and the level tool; writes current_level,
+// current_map as its map current_map_index and every other map block of the
+// level's own file ("levels and maps/" + level_to_start), read again, to file
+// (relative to the executable's folder): never fewer blocks than that file
+// holds, whatever number_of_maps says, and number_of_maps as it is. The file
+// is written under a temporary name beside it and put in its place only when
+// whole, so it may be the level's own file and a failure leaves the old file
+// as it was. Returns 0 after the saved notice and its
 // key, 1 (after the file error box) when it could not be written whole.
 int save_lv2_file(const char* file);
 

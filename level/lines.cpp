@@ -9,9 +9,9 @@
 #include <allegro.h>
 
 #include "level/map.h"
-#include "platform/i_keywait.h"
 #include "shell/datafile.h"
 #include "shell/loop.h"
+#include "shell/notices.h"
 #include "shell/paths.h"
 
 const char* const separator_line = "[////////////////]";
@@ -167,7 +167,8 @@ void file_error_box(const char* message, const char* file_name)
                           makecol(255, 255, 255), -1);
         present_buffer();
     }
-    wait_for_key();
+    // The key that led here (F4 for a save) must not answer the box unseen.
+    wait_for_box_answer();
 }
 
 static int kept_within(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }

@@ -35,11 +35,22 @@ void map_class::clear()
     camera_start_y = 0;
     camera_max_x = camera_max_y = camera_min_x = camera_min_y = -1.0f;
     bg_color = 0;  // black in every colour format
+    bg_rgb = rgb_struct();
     std::memset(tiles, 0, sizeof tiles);
     tile_index.clear();
     release_backgrounds();
     cameras.clear();
     ramps.clear();
+}
+
+rgb_struct map_class::bg_color_to_write() const
+{
+    if (makecol(bg_rgb.r, bg_rgb.g, bg_rgb.b) == bg_color) return bg_rgb;
+    rgb_struct c;
+    c.r = getr(bg_color);
+    c.g = getg(bg_color);
+    c.b = getb(bg_color);
+    return c;
 }
 
 static int clamp_int(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }

@@ -15,6 +15,9 @@
 const int map_grid_width = 400;   // columns
 const int map_grid_height = 300;  // rows
 const int tile_size = 16;         // pixels per cell side
+// The most parallax backgrounds a map holds: far above any real map, low
+// enough that a damaged file cannot load pictures without end.
+const int map_backgrounds_max = 64;
 
 // One cell of the grid.
 struct map_cell_struct {
@@ -59,6 +62,11 @@ struct background_struct {
     float rate = 0.0f;       // parallax factor applied to the camera position
 };
 
+// A colour as a level file gives it, 0 to 255 a channel.
+struct rgb_struct {
+    int r = 0, g = 0, b = 0;
+};
+
 class map_class {
 public:
     std::string title;
@@ -73,6 +81,7 @@ public:
     std::vector<camera_struct> cameras;
     std::vector<ramp_class> ramps;
     int bg_color;              // packed for the screen
+    rgb_struct bg_rgb;         // the colour bg_color was made from, as read (the screen's packing drops bits)
     std::vector<background_struct> backgrounds;  // owns their pictures
 
     map_class() { clear(); }
@@ -95,6 +104,17 @@ public:
     void add_empty_background(const std::string& file_name, bool loop_x, bool loop_y,
                               int x_offset, int y_offset, float rate, float x_speed,
                               float y_speed, int unused);
+    // called by the map reader; sets bg_rgb and bg_color packed from it
+    void set_bg_color(int r, int g, int b)
+    {
+        bg_rgb.r = r;
+        bg_rgb.g = g;
+        bg_rgb.b = b;
+        bg_color = makecol(r, g, b);
+    }
+    // returns the colour to write for bg_color: bg_rgb while bg_color is still
+    // made from it, else bg_color's own channels (a colour set by other means)
+    rgb_struct bg_color_to_write() const;
     // returns the number of tile-index entries
     int num_of_tiles() const { return (int)tile_index.size(); }
     // called by do_logic once a tick; drifts every background by its speed

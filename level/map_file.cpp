@@ -3,11 +3,13 @@
 
 #include <cctype>
 #include <cstring>
+#include <set>
 #include <unordered_map>
 
 namespace {
 
-enum class section { none, params, tile_index, enemies, camera, ramp, background };
+// refused: a background header past the map's limit; its lines are dropped.
+enum class section { none, params, tile_index, enemies, camera, ramp, background, refused };
 
 // Reading one block: the open section, the selected zone, ramp or
 // background, and the width and height the file declared (which the grids
@@ -16,6 +18,7 @@ class block_reader_class {
 public:
     block_reader_class(map_class& m, level_file_class& f) : map(m), file(f) {}
     void read();
+    int refused_backgrounds = 0;  // background headers past map_backgrounds_max
 
 private:
     map_class& map;
@@ -109,6 +112,7 @@ void block_reader_class::handle_line()
     case section::ramp: ramp_line(); break;
     case section::background: background_line(); break;
     case section::enemies:
+    case section::refused:
     case section::none: break;
     }
 }
@@ -121,7 +125,7 @@ const char* value_after(const std::string& line, size_t key_length)
 
 int clamp_component(int c) { return c < 0 ? 0 : (c > 255 ? 255 : c); }
 
-int bg_color_value(const std::string& value)
+void read_bg_color(map_class& map, const std::string& value)
 {
     size_t first = value.find(',');
     int r = int_value(value.c_str()), g = r, b = r;
@@ -131,7 +135,7 @@ int bg_color_value(const std::string& value)
         b = int_value(value.c_str() + last + 1);
     }
     // Components out of 0..255 would reach the library's colour packing unchecked.
-    return makecol(clamp_component(r), clamp_component(g), clamp_component(b));
+    map.set_bg_color(clamp_component(r), clamp_component(g), clamp_component(b));
 }
 
 // The map uses the declared size cut to the grid; a size below 0 is kept as
@@ -170,7 +174,7 @@ void block_reader_class::params_line()
         case 9: map.camera_max_y = camera_real_y_value(v); break;
         case 10: map.camera_min_x = camera_real_x_value(v); break;
         case 11: map.camera_min_y = camera_real_y_value(v); break;
-        case 12: map.bg_color = bg_color_value(v); break;
+        case 12: read_bg_color(map, v); break;
         }
         return;
     }
@@ -230,6 +234,11 @@ void block_reader_class::select_background(int id)
             selected = i;
             return;
         }
+    }
+    if ((int)map.backgrounds.size() >= map_backgrounds_max) {
+        open = section::refused;
+        refused_backgrounds++;
+        return;
     }
     map.add_empty_background("hill_3.bmp", true, false, 0, 0, 0.75f, 0.0f, 0.0f, 0);
     map.backgrounds.back().id = id;
@@ -332,8 +341,9 @@ void block_reader_class::read_grid(int which)
 
 std::string map_block_header(int n) { return "[map " + std::to_string(n) + "]"; }
 
-bool read_map_block(map_class& map, level_file_class& file, int map_number)
+bool read_map_block(map_class& map, level_file_class& file, int map_number, int* refused_backgrounds)
 {
+    if (refused_backgrounds) *refused_backgrounds = 0;
     map.clear();
     std::string header = map_block_header(map_number);
     std::string line;
@@ -341,8 +351,24 @@ bool read_map_block(map_class& map, level_file_class& file, int map_number)
         if (line == header) {
             block_reader_class reader(map, file);
             reader.read();
+            if (refused_backgrounds) *refused_backgrounds = reader.refused_backgrounds;
             return true;
         }
     }
     return false;
+}
+
+std::vector<int> map_block_numbers(level_file_class& file)
+{
+    std::set<int> numbers;
+    std::string line;
+    const size_t opening = 5;  // "[map "
+    while (file.read_line(line)) {
+        if (line.size() < opening + 2 || !starts_with(line, "[map ") || line.back() != ']') continue;
+        int n;
+        const char* digits = line.c_str() + opening;
+        if (!whole_number(digits, line.c_str() + line.size() - 1, n) || n < 1) continue;
+        if (line == map_block_header(n)) numbers.insert(n);  // no sign, no leading zero
+    }
+    return std::vector<int>(numbers.begin(), numbers.end());
 }

@@ -4,6 +4,7 @@
 #define KELVORAN_LEVEL_MAP_FILE_H
 
 #include <string>
+#include <vector>
 
 #include "level/lines.h"
 #include "level/map.h"
@@ -13,11 +14,22 @@
 // tiles are loaded); returns false when the file has no such block.
 // A "width: " above 400 or a "height: " above 300 is cut to the grid and the
 // surplus values of each grid row are read and dropped; a width or height of
-// 0 or less reads no grid values.
-bool read_map_block(map_class& map, level_file_class& file, int map_number);
+// 0 or less reads no grid values.  A [background N] header that would add a
+// background past map_backgrounds_max is refused with its lines; their
+// number goes to refused_backgrounds when it is given.
+bool read_map_block(map_class& map, level_file_class& file, int map_number,
+                    int* refused_backgrounds = nullptr);
+
+// The file message of a block whose backgrounds past the limit were refused.
+extern const char* const too_many_backgrounds_text;
 
 // returns the block header of map number n, "[map n]"
 std::string map_block_header(int n);
+
+// called by the writer; reads an open level file to its end and returns, in
+// ascending order and once each, every map number N of 1 or more whose block
+// read_map_block would find (a line that is exactly "[map N]")
+std::vector<int> map_block_numbers(level_file_class& file);
 
 // called by the level start and the doors; reads block map_number of the
 // level file into current_map, puts the player on its spawn point with no

@@ -4,9 +4,13 @@
 
 #include "level/map_file.h"
 #include "render/map_view.h"
+#include "shell/notices.h"
 #include "world/camera.h"
 #include "world/camera_zones.h"
 #include "world/player.h"
+
+const char* const too_many_backgrounds_text = "too many backgrounds: only the first 64 are read";
+static_assert(map_backgrounds_max == 64, "the message names the limit");
 
 int map_class::load(const std::string& file_name, int map_number)
 {
@@ -15,8 +19,10 @@ int map_class::load(const std::string& file_name, int map_number)
         file_error_box("unable to load map, cannot find .lv2 file", file_name.c_str());
         return 1;
     }
-    if (!read_map_block(*this, file, map_number))
-        allegro_message("map: map not found in lv2 file\n%s", file_name.c_str());
+    int refused = 0;
+    if (!read_map_block(*this, file, map_number, &refused))
+        show_message("map: map not found in lv2 file\n%s", file_name.c_str());
+    if (refused > 0) file_error_box(too_many_backgrounds_text, file_name.c_str());
     file.close();
     // The map view always works on current_map, whichever map was read.
     load_map_graphics();

@@ -143,10 +143,10 @@ static catalogue_row_struct step_row(void (*step)())
     return {row_kind::step, nullptr, nullptr, nullptr, step};
 }
 
-// The standing picture is the one file whose absence the library's own box reports (with no text).
+// The standing picture is the one file whose absence a message box reports (with no text).
 static void check_the_standing_picture()
 {
-    if (!bear1) allegro_message("%s", "");
+    if (!bear1) show_message("%s", "");
 }
 
 // The player's current picture starts as the standing one.

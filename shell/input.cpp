@@ -99,6 +99,12 @@ void check_joystick()
 void take_screenshot_if_asked()
 {
     if (!button_a && !key[KEY_F12]) return;
+    take_screenshot();
+}
+
+void take_screenshot()
+{
+    if (!screen) return;
     get_palette(screenshot_palette);
     screenshot = create_sub_bitmap(screen, 0, 0, SCREEN_W, SCREEN_H);
     if (!screenshot) return;

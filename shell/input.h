@@ -26,6 +26,9 @@ void check_keyboard();
 void check_joystick();
 // called by check_user_input; writes "screenshot.bmp" while F12 or button A is down
 void take_screenshot_if_asked();
+// called by take_screenshot_if_asked and the error boxes' key wait; writes the
+// screen as "screenshot.bmp" next to the executable
+void take_screenshot();
 // called by game_loop_pass after each tick; all eight buttons false
 void clear_input();
 // returns true while either Shift key is down

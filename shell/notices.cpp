@@ -4,9 +4,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/i_keywait.h"
 #include "shell/datafile.h"
+#include "shell/input.h"
 #include "shell/loop.h"
 #include "world/score.h"
 
@@ -66,26 +68,68 @@ void write_notice(FONT* f, int x, int y, int color, const char* format, ...)
     if (buffer) present_buffer();
 }
 
-error_box_layout_struct error_box_layout(int text_w, int text_h, int screen_w, int screen_h)
+error_box_layout_struct error_box_layout(int text_w, int text_h, int screen_w, int screen_h,
+                                         int lines)
 {
     error_box_layout_struct b;
+    b.line_step = text_h + 4;
     b.x1 = screen_w / 2 - (text_w + 40) / 2;
     b.y1 = 100;
     b.x2 = screen_w / 2 + (text_w + 20) / 2;
-    b.y2 = screen_h - 100;
+    b.y2 = screen_h - 100 + (lines > 1 ? (lines - 1) * b.line_step : 0);
     b.text_x = screen_w / 2;
     b.text_y = screen_h / 2 - text_h / 2 - 7;
     return b;
 }
 
-void draw_error_box(BITMAP* where, const char* text)
+// The lines of a text, split at its line feeds.
+static std::vector<std::string> lines_of(const char* text)
 {
-    if (!where) return;
+    std::vector<std::string> lines(1);
+    for (const char* p = text; *p; p++) {
+        if (*p == '\n') lines.emplace_back();
+        else lines.back() += *p;
+    }
+    return lines;
+}
+
+error_box_layout_struct draw_error_box(BITMAP* where, const char* text)
+{
     FONT* f = font_or_builtin(font_small);
+    std::vector<std::string> lines = lines_of(text);
+    int widest = 0;
+    for (const std::string& l : lines) {
+        int w = text_length(f, l.c_str());
+        if (w > widest) widest = w;
+    }
     error_box_layout_struct b =
-        error_box_layout(text_length(f, text), text_height(f), SCREEN_W, SCREEN_H);
+        error_box_layout(widest, text_height(f), SCREEN_W, SCREEN_H, (int)lines.size());
+    if (!where) return b;
     rectfill(where, b.x1, b.y1, b.x2, b.y2, makecol(64, 16, 0));
-    textout_centre_ex(where, f, text, b.text_x, b.text_y, makecol(255, 160, 128), -1);
+    for (size_t k = 0; k < lines.size(); k++)
+        textout_centre_ex(where, f, lines[k].c_str(), b.text_x, b.text_y + (int)k * b.line_step,
+                          makecol(255, 160, 128), -1);
+    return b;
+}
+
+int wait_for_box_answer()
+{
+    clear_keybuf();
+    int k = wait_for_key();
+    while (k >> 8 == KEY_F12) {
+        take_screenshot();
+        k = wait_for_key();
+    }
+    clear_keybuf();
+    return k;
+}
+
+// The box in buffer (on the screen when there is no buffer), presented, then one key.
+static void show_error_box(const std::string& text)
+{
+    draw_error_box(buffer ? buffer : screen, text.c_str());
+    if (buffer) present_buffer();
+    wait_for_box_answer();
 }
 
 void my_error_message(const char* format, ...)
@@ -94,9 +138,7 @@ void my_error_message(const char* format, ...)
     va_start(args, format);
     std::string text = vformat(format, args);
     va_end(args);
-    draw_error_box(buffer, text.c_str());
-    if (buffer) present_buffer();
-    wait_for_key();
+    show_error_box(text);
 }
 
 void my_error_message2(const char* format, ...)
@@ -106,7 +148,23 @@ void my_error_message2(const char* format, ...)
     std::string text = vformat(format, args);
     va_end(args);
     draw_error_box(screen, text.c_str());
-    wait_for_key();
+    wait_for_box_answer();
+}
+
+// Before a graphics mode there is no frame to draw into, and the library's box
+// works; once the game holds the window and the keyboard, the library's box (an
+// outside window on X11) could not be answered, so the game draws its own.
+void show_message(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    if (!screen) {
+        allegro_message("%s", text.c_str());
+        return;
+    }
+    show_error_box(text);
 }
 
 void start_help_message(const std::string& text, int color)

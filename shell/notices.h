@@ -28,16 +28,30 @@ void write_notice(FONT* f, int x, int y, int color, const char* format, ...)
 // Where an error box is drawn: its filled rectangle and the text's top-left.
 struct error_box_layout_struct {
     int x1, y1, x2, y2;   // both corners included
-    int text_x, text_y;   // centre x and top y of the text
+    int text_x, text_y;   // centre x and top y of the text (of its first line)
+    int line_step;        // from the top of one line of the text to the next
 };
-// returns the box for a text of width text_w and height text_h on a screen_w x screen_h screen
-error_box_layout_struct error_box_layout(int text_w, int text_h, int screen_w, int screen_h);
+// returns the box for a text of width text_w (its widest line), line height
+// text_h and lines lines on a screen_w x screen_h screen; each line past the
+// first makes the box one line_step taller at the bottom
+error_box_layout_struct error_box_layout(int text_w, int text_h, int screen_w, int screen_h,
+                                         int lines = 1);
+// called by every error box once it shows: empties the key buffer (the game
+// never reads it in play, so keys typed before the box must not answer it),
+// waits for one key through wait_for_key, and empties the buffer again; F12
+// writes "screenshot.bmp" of the box, as in every state, and the wait goes on
+int wait_for_box_answer();
 // called by doors, zones and ramps; the box in buffer, presented, then one key
 void my_error_message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // called by the catalogue and the splat list; the box straight on the screen, then one key
 void my_error_message2(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// draws the box with an already formatted text into a bitmap (no key wait)
-void draw_error_box(BITMAP* where, const char* text);
+// called by the map reader (a missing block), the doors and the catalogue: while
+// a graphics mode is set, the text in the game's own box as my_error_message
+// shows it, answered by one key; before a mode, the library's message box
+void show_message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// draws the box with an already formatted text into a bitmap, a line of the
+// box for each line of the text (no key wait); returns where it was drawn
+error_box_layout_struct draw_error_box(BITMAP* where, const char* text);
 
 // called by the game flow; shows a line at the bottom for 300 counts
 void start_help_message(const std::string& text, int color);

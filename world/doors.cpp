@@ -42,16 +42,16 @@ void apply_door_camera(const door_struct& d)
 int enter_destination_map(int new_map)
 {
     if (new_map > current_level.number_of_maps) {
-        allegro_message("this door points to a map that is not there");
+        show_message("this door points to a map that is not there");
         return 1;
     }
     if (new_map < 1) {
-        allegro_message("the door does not point to a map");
+        show_message("the door does not point to a map");
         return 1;
     }
     std::string path = "levels and maps/" + level_to_start;
     if (load_map_from_level(new_map, path) == 1) {
-        allegro_message("the door can not find the destination");
+        show_message("the door can not find the destination");
         return 1;
     }
     current_level.current_map_index = new_map;
@@ -73,7 +73,7 @@ int go_in_door(int code)
     show_loading_notice();
     int index = get_door_array_from_door_num(code);
     if (index == -1) {
-        allegro_message("the door leads nowhere");
+        show_message("the door leads nowhere");
         my_error_message("the door leads nowhere");
         return 1;
     }

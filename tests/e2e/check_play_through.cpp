@@ -8,6 +8,8 @@
 //   check_play_through level   <shot> <game folder>
 //   check_play_through scrolled <before> <after>
 //   check_play_through frozen  <shot> <shot a moment later>
+//   check_play_through message_box <shot> <lines of text>
+//   check_play_through no_message_box <shot>
 //
 // Exit status 0 when the check holds; a line says what was found.
 #include <allegro.h>
@@ -202,12 +204,74 @@ int check_frozen(BITMAP* a, BITMAP* b)
     return share >= 0.97 ? 0 : 1;
 }
 
+// The game's error box, (64, 16, 0), with its text in (255, 160, 128).
+bool is_box_colour(int c) { return near_colour(c, makecol(64, 16, 0)); }
+bool is_box_text_colour(int c) { return near_colour(c, makecol(255, 160, 128)); }
+
+int count_box_pixels(BITMAP* shot)
+{
+    int n = 0;
+    for (int y = 0; y < shot->h; y++)
+        for (int x = 0; x < shot->w; x++) n += is_box_colour(getpixel(shot, x, y));
+    return n;
+}
+
+// The error box: a filled rectangle from row 100, centred across the screen,
+// holding its text in as many lines (runs of rows with text) as asked, and
+// one line taller than the one-line box (rows 100 to 140) for each line past the first.
+int check_message_box(BITMAP* shot, int lines)
+{
+    int x1 = screen_w, y1 = screen_h, x2 = -1, y2 = -1;
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++)
+            if (is_box_colour(getpixel(shot, x, y))) {
+                if (x < x1) x1 = x;
+                if (x > x2) x2 = x;
+                if (y < y1) y1 = y;
+                if (y > y2) y2 = y;
+            }
+    if (x2 < 0) {
+        printf("no error box on the screen\n");
+        return 1;
+    }
+    long inside = 0, filled = 0;
+    int runs = 0;
+    bool in_run = false;
+    for (int y = y1; y <= y2; y++) {
+        bool text = false;
+        for (int x = x1; x <= x2; x++) {
+            int c = getpixel(shot, x, y);
+            inside++;
+            if (is_box_colour(c) || is_box_text_colour(c)) filled++;
+            text = text || is_box_text_colour(c);
+        }
+        if (text && !in_run) runs++;
+        in_run = text;
+    }
+    double share = (double)filled / inside;
+    printf("error box (%d, %d) to (%d, %d), %.0f%% box and text colours, %d lines of text\n", x1, y1, x2, y2,
+           share * 100, runs);
+    bool height_ok = lines == 1 ? y2 == 140 : y2 > 140;
+    bool centred = abs((x1 + x2) / 2 - screen_w / 2) <= 6;
+    return y1 == 100 && height_ok && centred && share >= 0.97 && runs == lines ? 0 : 1;
+}
+
+int check_no_message_box(BITMAP* shot)
+{
+    int n = count_box_pixels(shot);
+    printf("%d pixels of the error box's colour\n", n);
+    return n < 200 ? 0 : 1;
+}
+
 int run(int argc, char** argv)
 {
-    if (argc < 4) return 2;
+    if (argc < 3) return 2;
     std::string what = argv[1];
     BITMAP* first = load_shot(argv[2]);
     if (!first) return 1;
+    if (what == "no_message_box") return check_no_message_box(first);
+    if (argc < 4) return 2;
+    if (what == "message_box") return check_message_box(first, atoi(argv[3]));
     if (what == "title") return check_title(first, argv[3]);
     if (what == "title_menu") return check_title_menu(first, argv[3]);
     if (what == "pause_menu") return check_pause_menu(first, argv[3]);

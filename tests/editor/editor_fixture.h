@@ -25,6 +25,7 @@ protected:
         camera_x = camera_y = 0.0f;
         mouse_x = mouse_y = 0;
         mouse_b = 0;
+        drawing_destination = paint_boundrys;  // as built; a test before may have changed it
         for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
         clear_to_color(buffer, 0);
     }

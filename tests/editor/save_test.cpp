@@ -16,7 +16,9 @@
 #include "editor/save.h"
 #include "level/level.h"
 #include "level/map.h"
+#include "platform/i_keywait.h"
 #include "shell/logic.h"
+#include "shell/loop.h"
 #include "shell/notices.h"
 #include "tests/support/session.h"
 #include "world/camera.h"
@@ -37,12 +39,14 @@ std::string rich_level_text()
     out << "[////////////////]\n[////////////////]\n\n[map 1]\n[params]\ntitle: First\nwidth: 40\nheight: 15\n"
            "spawn x: 48\nspawn y: 154\nbg color: 10,20,30\n\n[tile_index]\n1 \"brick.bmp\"\n2 \"dirt.bmp\"\n\n"
            "[ramp 4]\nbottom x: 5\nbottom y: 11\ntop x: 8\ntop y: 8\n\n[camera 3]\nx: 100\nlock y: 0\n\n[layer1]\n";
-    for (int k = 0; k < 40 * 15; k++) out << (k / 40 >= 13 ? 2 : 0) << " ";
+    // Grid lines of ten values: a line over 255 characters would end the file.
+    for (int k = 0; k < 40 * 15; k++) out << (k / 40 >= 13 ? 2 : 0) << (k % 10 == 9 ? "\n" : " ");
     out << "\n[boundrys]\n";
-    for (int k = 0; k < 40 * 15; k++) out << (k / 40 == 12 ? 1 : k == 40 * 11 + 20 ? 800001 : 0) << " ";
+    for (int k = 0; k < 40 * 15; k++)
+        out << (k / 40 == 12 ? 1 : k == 40 * 11 + 20 ? 800001 : 0) << (k % 10 == 9 ? "\n" : " ");
     out << "\n\n[////////////////]\n[////////////////]\n\n[map 2]\n[params]\ntitle: Second\nwidth: 30\n"
            "height: 20\nspawn x: 32\nspawn y: 100\n\n[tile_index]\n5 \"bush.bmp\"\n\n[boundrys]\n";
-    for (int k = 0; k < 30 * 20; k++) out << (k / 30 == 18 ? 11 : 0) << " ";
+    for (int k = 0; k < 30 * 20; k++) out << (k / 30 == 18 ? 11 : 0) << (k % 10 == 9 ? "\n" : " ");
     out << "\n";
     return out.str();
 }
@@ -65,6 +69,7 @@ class save_test : public ::testing::Test {
 protected:
     std::unique_ptr<game_session_class> s;
     std::string own;  // the level's file, full path
+    const bool edits_disabled_as_built = F_disable_edits;
 
     void SetUp() override
     {
@@ -74,6 +79,7 @@ protected:
         own = s->folder.root + "/levels and maps/painted.lv2";
         s->start_level("painted.lv2");
         F_disable_edits = false;
+        F_map_maker_mode = false;  // F2 below switches it on
         drawing_destination = paint_boundrys;
         s->tick();
         held_struct f2;
@@ -85,6 +91,9 @@ protected:
     {
         key[KEY_F4] = key[KEY_PLUS_PAD] = key[KEY_MINUS_PAD] = 0;
         mouse_b = 0;
+        // The next test's F2 must switch the map maker on, not off.
+        F_map_maker_mode = false;
+        F_disable_edits = edits_disabled_as_built;
         s.reset();
     }
     // one tick with the pointer over a cell of the map being played and these buttons
@@ -155,6 +164,7 @@ TEST_F(save_test, f4_saves_the_painted_map_and_keeps_everything_else)
             b->tiles[3][5].boundry = b->tiles[4][5].boundry = 9;
             b->tiles[4][12].boundry = 0;
         }
+        EXPECT_EQ(b->title, k == 1 ? "First" : "Second");  // the fixture is read whole
         EXPECT_EQ(a->title, b->title);
         EXPECT_EQ(a->width, b->width);
         EXPECT_EQ(a->height, b->height);
@@ -230,6 +240,64 @@ TEST_F(save_test, a_door_unlocked_in_play_is_saved_locked)
     ASSERT_EQ(saved.load("levels and maps/painted.lv2"), 0);
     EXPECT_EQ(saved.doors[0].type, door_locked);
     EXPECT_EQ(saved.doors[1].type, door_normal);
+}
+
+// A level part without "number of maps: " counts no map; the level still
+// plays its map 1, and F4 must keep both of the file's maps.
+TEST_F(save_test, a_level_without_a_number_of_maps_keeps_all_its_maps)
+{
+    std::string text = rich_level_text();
+    text.erase(text.find("number of maps: 2\n"), 18);
+    s->write_level("uncounted.lv2", text);
+    s->write_level("original.lv2", text);
+    s->start_level("uncounted.lv2");
+    F_map_maker_mode = false;
+    held_struct f2;
+    f2.f2 = true;
+    s->tick(f2);
+    ASSERT_TRUE(F_map_maker_mode);
+    ASSERT_EQ(current_level.number_of_maps, 0);
+    std::string path = s->folder.root + "/levels and maps/uncounted.lv2";
+    size_t size_before = file_text(path).size();
+    press_f4();
+    EXPECT_EQ(help_message_text, "Level saved");
+    EXPECT_GT(file_text(path).size(), size_before / 2);
+    for (int k = 1; k <= 2; k++) {
+        SCOPED_TRACE(k);
+        auto a = std::make_unique<map_class>(), b = std::make_unique<map_class>();
+        ASSERT_EQ(a->load("levels and maps/uncounted.lv2", k), 0);
+        ASSERT_EQ(b->load("levels and maps/original.lv2", k), 0);
+        EXPECT_EQ(a->title, k == 1 ? "First" : "Second");
+        EXPECT_EQ(a->width, b->width);
+        EXPECT_EQ(a->bg_color, b->bg_color);
+        EXPECT_EQ(memcmp(a->tiles, b->tiles, sizeof a->tiles), 0);
+    }
+}
+
+// Whether a key was waiting in the buffer when each box began its wait.
+std::vector<bool> keys_waiting_at_box;
+int answer_noting_the_buffer()
+{
+    keys_waiting_at_box.push_back(keypressed());
+    return KEY_ESC << 8;
+}
+
+// A keyboard puts the F4 press into the key buffer as well: the box that
+// reports the failed save must not take that press as its answer.
+TEST_F(save_test, the_failure_box_is_not_answered_by_the_f4_that_started_the_save)
+{
+    ASSERT_EQ(remove(own.c_str()), 0);  // map 2 cannot be read again: the save fails
+    keys_waiting_at_box.clear();
+    set_key_wait_answer(answer_noting_the_buffer);
+    clear_to_color(buffer, 0);
+    simulate_keypress(KEY_F4 << 8);
+    press_f4();
+    set_key_wait_answer([] { return KEY_ESC << 8; });
+    EXPECT_EQ(help_message_text, "unable to save map");
+    ASSERT_FALSE(keys_waiting_at_box.empty());
+    for (bool waiting : keys_waiting_at_box) EXPECT_FALSE(waiting);
+    EXPECT_FALSE(keypressed());  // nor left for anything after it
+    EXPECT_EQ(getpixel(screen, 101, 101), makecol(64, 16, 0));  // the box was shown
 }
 
 // Drops the capabilities that let root write where the permissions forbid it.

@@ -4,16 +4,20 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "level/level.h"
 #include "level/level_list.h"
 #include "level/level_writer.h"
 #include "level/lines.h"
 #include "level/map.h"
+#include "platform/i_keywait.h"
 #include "render/map_view.h"
 #include "shell/loop.h"
 #include "shell/round.h"
 #include "tests/level/temp_game_folder.h"
+#include "tests/support/boxes.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -75,14 +79,66 @@ TEST_F(file_messages_test, each_reader_names_its_failure_and_the_file)
     }
 }
 
-TEST_F(file_messages_test, missing_block_uses_the_library_message_box)
+// 20,000 background headers (a damaged file of some 380 KB) would load
+// 20,000 pictures; past the limit they are refused, with their lines, and the
+// file message says so once.
+TEST_F(file_messages_test, backgrounds_past_the_limit_are_refused_with_the_file_message)
+{
+    std::string text = "[////////////////]\n[map 1]\n[params]\ntitle: Layers\n";
+    for (int n = 1; n <= 20000; n++) text += "[background " + std::to_string(n) + "]\nrate: 0.5\n";
+    text += "[background 1]\nrate: 0.25\n";                 // one already there is still selected
+    text += "[background 30000]\nimg: \"sky.bmp\"\nrate: 9\n";  // a refused one's lines change nothing
+    std::string path = folder->level("layers.lv2", text);
+    map_class map;
+    clear_to_color(buffer, 0);
+    int waits = key_waits_so_far();
+    EXPECT_EQ(map.load(path, 1), 0);
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
+    std::vector<int> shown = pixels();
+    EXPECT_EQ(shown, box("too many backgrounds: only the first 64 are read", path.c_str()));
+    ASSERT_EQ((int)map.backgrounds.size(), map_backgrounds_max);
+    EXPECT_EQ(map.backgrounds.back().id, map_backgrounds_max);
+    EXPECT_FLOAT_EQ(map.backgrounds[0].rate, 0.25f);
+    for (const background_struct& b : map.backgrounds) {
+        EXPECT_NE(b.rate, 9.0f);
+        EXPECT_EQ(b.file_name, "hill_3.bmp");
+    }
+    EXPECT_EQ(map.title, "Layers");
+
+    // At the limit, nothing is refused and nothing is said.
+    text = "[////////////////]\n[map 1]\n";
+    for (int n = 1; n <= map_backgrounds_max; n++) text += "[background " + std::to_string(n) + "]\n\n";
+    folder->level("layers.lv2", text);
+    waits = key_waits_so_far();
+    EXPECT_EQ(map.load(path, 1), 0);
+    EXPECT_EQ(key_waits_so_far(), waits);
+    EXPECT_EQ((int)map.backgrounds.size(), map_backgrounds_max);
+}
+
+// In play the game's own box shows the message (the library's box would be a
+// window the game's keyboard cannot answer); before a graphics mode, the library's.
+TEST_F(file_messages_test, missing_block_says_so_in_the_game_box_once_a_mode_is_set)
 {
     std::string path = folder->level("l.lv2", "[////////////////]\n[map 2]\n[params]\ntitle: Two\n");
+    std::string text = "map: map not found in lv2 file\n" + path;
     map_class map;
-    testing::internal::CaptureStdout();  // the library's box without a display
+    clear_to_color(buffer, 0);
+    int waits = key_waits_so_far();
+    testing::internal::CaptureStdout();  // where the library's box goes without a display
     EXPECT_EQ(map.load(path, 1), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "map: map not found in lv2 file\n" + path);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(shows_error_box(screen, text.c_str()));
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
     EXPECT_EQ(map.title, "Empty Map");
+
+    BITMAP* the_screen = screen;
+    screen = nullptr;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(map.load(path, 1), 0);
+    std::string shown = testing::internal::GetCapturedStdout();
+    screen = the_screen;
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
 }
 
 }  // namespace

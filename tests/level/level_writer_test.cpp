@@ -194,7 +194,7 @@ TEST_F(level_writer_test, failures_leave_the_old_file_whole)
 {
     std::string own = own_file();
     std::string before = folder->read(own);
-    current_level.number_of_maps = 3;  // map 3 missing: written as the cleared map
+    current_level.number_of_maps = 3;  // map 3 missing from the file
     current_level.current_map_index = 5;
     int waits = key_waits_so_far();
     EXPECT_EQ(save_lv2_file("no such folder/x.lv2"), 1);
@@ -211,14 +211,103 @@ TEST_F(level_writer_test, failures_leave_the_old_file_whole)
     EXPECT_EQ(files, 2);
 }
 
+// The screen packs colours into 16 bits; a save writes the colour each map
+// read, for the map being played and for every map read again from the file.
+TEST_F(level_writer_test, the_background_colour_is_written_as_read)
+{
+    struct { const char* value; const char* written; } cases[] = {
+        {"120,190,250", "bg color: 120,190,250\n"},
+        {"1,2,3", "bg color: 1,2,3\n"},
+        {"128", "bg color: 128,128,128\n"},
+        {"300,-5,7", "bg color: 255,0,7\n"},  // kept to 0..255 by the reader
+    };
+    ASSERT_EQ(bitmap_color_depth(screen), 16);
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        level_to_start = "sky.lv2";
+        std::string block = std::string("[params]\nbg color: ") + c.value + "\n";
+        std::string path = folder->level("sky.lv2",
+            "[params]\ntitle: Sky\nnumber of maps: 2\n[////////////////]\n[////////////////]\n[map 1]\n" + block +
+            "[////////////////]\n[////////////////]\n[map 2]\n" + block);
+        ASSERT_EQ(current_level.load(path.c_str()), 0);
+        ASSERT_EQ(current_map.load(path, 1), 0);
+        current_level.current_map_index = 1;
+        ASSERT_EQ(save_lv2_file(path.c_str()), 0);
+        std::string text = folder->read(path);
+        size_t first = text.find(c.written);
+        ASSERT_NE(first, std::string::npos) << text;
+        EXPECT_NE(text.find(c.written, first + 1), std::string::npos) << "map 2";
+        // and read back, the same colour on the screen
+        EXPECT_EQ(read_block(path, 2)->bg_color, current_map.bg_color);
+    }
+    // A colour set other than by reading is written from its packed form.
+    current_map.bg_color = makecol(0, 0, 255);
+    ASSERT_EQ(save_lv2_file("levels and maps/blue.lv2"), 0);
+    EXPECT_NE(folder->read("levels and maps/blue.lv2").find("bg color: 0,0,255\n"), std::string::npos);
+}
+
+// A save writes every map the level has: each block of its file and the map
+// being played, whatever the level part counts, and never more blocks than
+// that; no temporary file is left.
+TEST_F(level_writer_test, every_map_of_the_file_and_the_one_in_play_are_written)
+{
+    auto block = [](int k) {
+        return "[////////////////]\n[////////////////]\n[map " + std::to_string(k) + "]\n[params]\ntitle: Map " +
+               std::to_string(k) + "\nwidth: 2\nheight: 1\n[layer1]\n" + std::to_string(k) + " 7\n";
+    };
+    struct {
+        const char* what;
+        const char* count_line;  // the level part's "number of maps: " line, if any
+        std::vector<int> in_file;
+        int playing;
+        std::vector<int> written;
+    } cases[] = {
+        {"no number of maps line", "", {1, 2}, 1, {1, 2}},
+        {"fewer counted than the file holds", "number of maps: 1\n", {1, 2, 3}, 2, {1, 2, 3}},
+        {"more counted than the file holds", "number of maps: 5\n", {1, 2}, 1, {1, 2}},
+        {"blocks with a gap, out of order", "", {3, 1}, 1, {1, 3}},
+        {"playing a map the file lacks", "number of maps: 2\n", {1}, 2, {1, 2}},
+        {"a huge count", "number of maps: 2147483647\n", {1, 2}, 2, {1, 2}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = std::string("[params]\ntitle: Many\n") + c.count_line;
+        for (int k : c.in_file) text += block(k);
+        text += "[////////////////]\n[map 01]\n[map 4] \n";  // not block headers
+        level_to_start = "many.lv2";
+        std::string path = folder->level("many.lv2", text);
+        ASSERT_EQ(current_level.load(path.c_str()), 0);
+        ASSERT_EQ(current_map.load(path, c.playing), 0);
+        current_level.current_map_index = c.playing;
+        current_map.title = "Played";
+        ASSERT_EQ(save_lv2_file(path.c_str()), 0);
+
+        level_file_class f;
+        ASSERT_TRUE(f.open(path.c_str()));
+        EXPECT_EQ(map_block_numbers(f), c.written);
+        for (int k : c.written) {
+            auto m = read_block(path, k);
+            EXPECT_EQ(m->title, k == c.playing ? "Played" : "Map " + std::to_string(k)) << k;
+            if (k != c.playing) EXPECT_EQ(m->tiles[0][0].layer[0], k) << k;
+        }
+        level_class back;
+        ASSERT_EQ(back.load(path.c_str()), 0);
+        EXPECT_EQ(back.number_of_maps, current_level.number_of_maps);  // the level plays as before
+        int files = 0;
+        for (auto& e : std::filesystem::directory_iterator(folder->root + "/levels and maps")) files += !e.is_directory();
+        EXPECT_EQ(files, 1);
+    }
+}
+
 TEST_F(level_writer_test, layout_of_small_cases)
 {
+    // No map counted and no file to read again: the map being played is still written.
     current_level.number_of_maps = 0;
+    level_to_start = "none.lv2";
     ASSERT_EQ(save_lv2_file("levels and maps/none.lv2"), 0);
     std::string text = folder->read("levels and maps/none.lv2");
-    EXPECT_EQ(text.find("[////////////////]"), std::string::npos);
-    EXPECT_EQ(text.substr(text.size() - 11), "[enemies]\n\n");
-    EXPECT_NE(text.find("\n\n[enemies]\n"), std::string::npos);
+    EXPECT_NE(text.find("\n\n[enemies]\n\n[////////////////]\n[////////////////]\n\n[map 1]\n"), std::string::npos);
+    EXPECT_EQ(text.find("[map ", text.find("[map 1]") + 1), std::string::npos);
 
     current_level.number_of_maps = 1;
     current_map.width = 7;

@@ -23,6 +23,7 @@
 #include "shell/paths.h"
 #include "shell/sound.h"
 #include "tests/support/bmp_bytes.h"
+#include "tests/support/boxes.h"
 #include "tests/support/headless.h"
 #include "tests/support/session.h"
 
@@ -419,18 +420,20 @@ TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)
     }
     EXPECT_EQ(bear, bear1);
 
-    // The boxes shown: the empty library message for the standing picture,
-    // one "No Sample" box per missing kill sound, the font box.
+    // The boxes shown: an empty one for the standing picture (in the game's
+    // box, as a mode is set), one "No Sample" box per missing kill sound, the font box.
     bool bear_missing = strcmp(c.file, "images/bears/bear6-2.bmp") == 0;
-    EXPECT_EQ(library_messages, bear_missing ? std::vector<std::string>{""} : std::vector<std::string>{});
+    EXPECT_TRUE(library_messages.empty());
     std::vector<std::string> boxes;
     if (is_splat_file(c.file) && !c.censored) boxes.push_back(gimme_a_string("No Sample: %s", c.file));
     if (c.censored && strcmp(c.file, "sounds/destroy.wav") == 0)
         for (int i = 0; i < 3; i++) boxes.push_back("No Sample: sounds/destroy.wav");
     bool font_missing = strcmp(c.file, font_file) == 0;
     if (font_missing) boxes.push_back("Cannot load the font");
-    EXPECT_EQ(waits(), (int)boxes.size());
-    EXPECT_TRUE(screen_shows_boxes(boxes));
+    // The empty box comes through the back buffer, whatever that held; the others straight on the screen.
+    EXPECT_EQ(waits(), (int)boxes.size() + (bear_missing ? 1 : 0));
+    if (bear_missing) EXPECT_TRUE(shows_error_box(screen, ""));
+    else EXPECT_TRUE(screen_shows_boxes(boxes));
 
     size_t splats = c.censored ? 3 : 5;
     if (is_splat_file(c.file) && !c.censored) splats = 4;

@@ -7,12 +7,14 @@
 
 #include "level/level.h"
 #include "level/map.h"
+#include "platform/i_keywait.h"
 #include "platform/i_rest.h"
 #include "shell/assets.h"
 #include "shell/logic.h"
 #include "shell/loop.h"
 #include "shell/round.h"
 #include "tests/shell/sound_recorder.h"
+#include "tests/support/boxes.h"
 #include "tests/support/session.h"
 #include "tests/world/door_level.h"
 #include "world/effects.h"
@@ -141,16 +143,24 @@ TEST_F(DoorPassageTest, ADoorToAMissingMapSaysSoAndChangesNothing)
 {
     stand_in_doorway(nowhere_column, one_standing_y);
     long rested = rested_ms_so_far();
+    static bool box_shown_at_the_wait;
+    box_shown_at_the_wait = false;
+    set_key_wait_answer([] {
+        box_shown_at_the_wait = shows_error_box(screen, "this door points to a map that is not there");
+        return KEY_ESC << 8;
+    });
     testing::internal::CaptureStdout();
     press_up_at_700();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "this door points to a map that is not there");
+    set_key_wait_answer([] { return KEY_ESC << 8; });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // not the library's box, which play cannot answer
+    EXPECT_TRUE(box_shown_at_the_wait);
     EXPECT_EQ(rested_ms_so_far() - rested, 100);  // only the door's own pause
     EXPECT_EQ(current_map.title, "Map One");
     EXPECT_EQ(current_level.current_map_index, 1);
     EXPECT_NEAR(player.x, nowhere_column * 16 + 10, 0.5);
     EXPECT_EQ(sounds.count(door_open_sample), 1);  // the sounds as on a passage
     EXPECT_EQ(game_state, playing_state);
-    EXPECT_EQ(session.key_waits(), 0);
+    EXPECT_EQ(session.key_waits(), 1);  // the box, answered
 }
 
 }  // namespace

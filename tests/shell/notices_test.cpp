@@ -1,12 +1,17 @@
 #include "shell/notices.h"
 
 #include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "level/map.h"
 #include "platform/i_keywait.h"
 #include "shell/datafile.h"
 #include "shell/logic.h"
 #include "shell/loop.h"
+#include "shell/paths.h"
+#include "tests/support/boxes.h"
 #include "tests/support/headless.h"
 #include "world/player.h"
 #include "world/score.h"
@@ -67,6 +72,119 @@ TEST_F(NoticesTest, SecondFormDrawsStraightOnTheScreen)
     my_error_message2("Cannot load the font");
     EXPECT_EQ(getpixel(screen, 160, 100), makecol(64, 16, 0));
     EXPECT_EQ(getpixel(buffer, 160, 100), 0);
+}
+
+// What the library's message box was asked to show, without a display.
+static std::vector<std::string> library_messages;
+static void record_library_message(const char* text) { library_messages.push_back(text); }
+// Whether a key was waiting in the buffer when each wait began.
+static std::vector<bool> keys_waiting;
+static int answer_noting_the_buffer()
+{
+    keys_waiting.push_back(keypressed());
+    return KEY_ESC << 8;
+}
+
+// While a graphics mode is set the message is the game's own box, answered by
+// a key; before a mode (no screen yet) it is the library's box, with no wait.
+TEST_F(NoticesTest, ShowMessageUsesTheGameBoxOnceAModeIsSet)
+{
+    void (*saved_message)(const char*) = system_driver->message;
+    system_driver->message = record_library_message;
+    const char* text = "map: map not found in lv2 file\nlevels and maps/100%.lv2";
+    struct { const char* what; bool mode_set; } cases[] = {{"in a mode", true}, {"before a mode", false}};
+    for (auto& c : cases) {
+        library_messages.clear();
+        clear_to_color(buffer, 0);
+        clear_to_color(screen, 0);
+        BITMAP* the_screen = screen;
+        if (!c.mode_set) screen = nullptr;
+        int waits = key_waits_so_far();
+        show_message("map: map not found in lv2 file\n%s", "levels and maps/100%.lv2");
+        screen = the_screen;
+        if (c.mode_set) {
+            EXPECT_TRUE(library_messages.empty()) << c.what;
+            EXPECT_EQ(key_waits_so_far(), waits + 1) << c.what;
+            EXPECT_TRUE(shows_error_box(screen, text)) << c.what;  // presented before the wait
+            EXPECT_TRUE(shows_error_box(buffer, text)) << c.what;
+        } else {
+            EXPECT_EQ(library_messages, std::vector<std::string>{text}) << c.what;
+            EXPECT_EQ(key_waits_so_far(), waits) << c.what;
+            EXPECT_EQ(getpixel(screen, 160, 120), 0) << c.what;
+        }
+    }
+    system_driver->message = saved_message;
+}
+
+// A text of two lines: a box line for each, the box one line taller, the
+// second line under the first; one line keeps the box as it always was.
+TEST_F(NoticesTest, EachLineOfTheTextHasItsLineInTheBox)
+{
+    error_box_layout_struct one = draw_error_box(buffer, "map: map not found in lv2 file");
+    clear_to_color(buffer, 0);
+    error_box_layout_struct two = draw_error_box(buffer, "map: map not found in lv2 file\nx");
+    EXPECT_EQ(one.y2, 140);
+    EXPECT_EQ(two.y1, one.y1);
+    EXPECT_EQ(two.y2, one.y2 + one.line_step);
+    EXPECT_EQ(two.x1, one.x1);  // the widest line sets the width
+    EXPECT_EQ(two.x2, one.x2);
+    auto text_pixels_in_rows = [](int y1, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; y++)
+            for (int x = 0; x < 320; x++) n += getpixel(buffer, x, y) == makecol(255, 160, 128);
+        return n;
+    };
+    EXPECT_GT(text_pixels_in_rows(two.text_y, two.text_y + two.line_step - 1), 50);
+    int second = text_pixels_in_rows(two.text_y + two.line_step, two.y2);
+    EXPECT_GT(second, 3);   // the "x"
+    EXPECT_LT(second, 40);  // and nothing of the first line
+}
+
+// The game never reads the key buffer while it plays: a key typed before a
+// box (the confirm that started a level, the up that opened a door) must not
+// answer it.  Every box of the game waits on an emptied buffer.
+TEST_F(NoticesTest, NoBoxIsAnsweredByAKeyTypedBeforeIt)
+{
+    struct { const char* what; void (*show)(); } boxes[] = {
+        {"my_error_message", [] { my_error_message("the door leads nowhere"); }},
+        {"my_error_message2", [] { my_error_message2("Cannot load the font"); }},
+        {"show_message", [] { show_message("this door points to a map that is not there"); }},
+    };
+    set_key_wait_answer(answer_noting_the_buffer);
+    for (auto& b : boxes) {
+        keys_waiting.clear();
+        simulate_keypress(KEY_ENTER << 8 | '\r');
+        b.show();
+        ASSERT_EQ(keys_waiting.size(), 1u) << b.what;
+        EXPECT_FALSE(keys_waiting[0]) << b.what;
+        EXPECT_FALSE(keypressed()) << b.what;
+    }
+}
+
+// F12 takes a screenshot in every state, the boxes too: it does not answer
+// the box, whose picture it writes; the next key does.
+static int answers_given = 0;
+static int answer_f12_then_escape() { return answers_given++ == 0 ? KEY_F12 << 8 : KEY_ESC << 8; }
+
+TEST_F(NoticesTest, F12OnABoxWritesItsScreenshotAndTheNextKeyAnswers)
+{
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvoran-notices-shot";
+    std::filesystem::create_directories(folder);
+    static std::string exe;
+    exe = (folder / "kelvoran").string();
+    arg_string = exe.c_str();
+    std::filesystem::remove(folder / "screenshot.bmp");
+    answers_given = 0;
+    set_key_wait_answer(answer_f12_then_escape);
+    clear_to_color(buffer, 0);
+    int waits = key_waits_so_far();
+    show_message("the door leads nowhere");
+    EXPECT_EQ(key_waits_so_far(), waits + 2);
+    BITMAP* shot = load_bitmap((folder / "screenshot.bmp").string().c_str(), nullptr);  // at the screen's depth
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(shows_error_box(shot, "the door leads nowhere"));
+    destroy_bitmap(shot);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(NoticesTest, HelpLineLasts150TicksInPlayAnd300Paused)

@@ -16,6 +16,7 @@
 #include "shell/loop.h"
 #include "shell/round.h"
 #include "tests/level/temp_game_folder.h"
+#include "tests/support/boxes.h"
 #include "tests/support/headless.h"
 #include "tests/world/door_level.h"
 #include "world/camera.h"
@@ -212,9 +213,10 @@ TEST_F(doors_test, a_door_within_the_map_moves_only_the_bear_and_the_camera)
 
 TEST_F(doors_test, a_missing_destination_block_is_entered_as_an_empty_map)
 {
-    testing::internal::CaptureStdout();
+    int waits = key_waits_so_far();
     EXPECT_EQ(go_in_door(door_block + into_a_missing_block), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "map: map not found in lv2 file\n" + path);
+    EXPECT_TRUE(shows_error_box(screen, ("map: map not found in lv2 file\n" + path).c_str()));
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
     EXPECT_EQ(current_map.title, "Empty Map");
     EXPECT_EQ(current_level.current_map_index, 3);
     EXPECT_FLOAT_EQ(player.x, 64);
@@ -228,13 +230,14 @@ TEST_F(doors_test, failures_say_why_and_change_nothing)
         const char* what;
         int door;
         const char* level_file;  // level_to_start during the passage
-        std::string message;     // what the library's message box shows
-        int key_waits;           // blocking boxes
+        std::string message;     // what the last box shows
+        int key_waits;           // boxes, each answered by a key
     } cases[] = {
-        {"no such door", not_a_door, "doors.lv2", "the door leads nowhere", 1},
-        {"past the last map", past_the_maps, "doors.lv2", "this door points to a map that is not there", 0},
-        {"below map 1", below_the_maps, "doors.lv2", "the door does not point to a map", 0},
-        {"level file gone", to_map_two, "gone.lv2", "the door can not find the destination", 1},
+        {"no such door", not_a_door, "doors.lv2", "the door leads nowhere", 2},
+        {"past the last map", past_the_maps, "doors.lv2", "this door points to a map that is not there", 1},
+        {"below map 1", below_the_maps, "doors.lv2", "the door does not point to a map", 1},
+        // the reader's file error box, then the door's own message over it
+        {"level file gone", to_map_two, "gone.lv2", "the door can not find the destination", 2},
     };
     for (auto& c : cases) {
         level_to_start = c.level_file;
@@ -249,7 +252,8 @@ TEST_F(doors_test, failures_say_why_and_change_nothing)
         int waits = key_waits_so_far();
         testing::internal::CaptureStdout();
         EXPECT_EQ(go_in_door(door_block + c.door), 1) << c.what;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message) << c.what;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.what;  // no library box during play
+        EXPECT_TRUE(shows_error_box(screen, c.message.c_str())) << c.what;
         EXPECT_EQ(key_waits_so_far() - waits, c.key_waits) << c.what;
         EXPECT_EQ(rested_ms_so_far(), rested) << c.what;
         EXPECT_EQ(current_map.title, "kept") << c.what;
@@ -261,19 +265,18 @@ TEST_F(doors_test, failures_say_why_and_change_nothing)
         EXPECT_FLOAT_EQ(camera.lock_x, 66) << c.what;
         EXPECT_EQ(blood_drops.size(), 3u) << c.what;
         EXPECT_EQ(poofs.size(), 2u) << c.what;
-        if (c.key_waits == 0) EXPECT_TRUE(loading_picture_shown()) << c.what;  // a box covers it otherwise
+        EXPECT_TRUE(loading_picture_shown()) << c.what;  // in its corner, beside the box
     }
 }
 
 TEST_F(doors_test, a_level_without_a_number_of_maps_has_only_doors_within_a_map)
 {
     current_level.number_of_maps = 0;  // as a file without the line reads
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(go_in_door(door_block + to_map_two), 1);
-    EXPECT_EQ(go_in_door(door_block + to_map_one), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "this door points to a map that is not there"
-              "this door points to a map that is not there");
+    for (int door : {to_map_two, to_map_one}) {
+        clear_to_color(buffer, 0);
+        EXPECT_EQ(go_in_door(door_block + door), 1);
+        EXPECT_TRUE(shows_error_box(screen, "this door points to a map that is not there")) << door;
+    }
     EXPECT_EQ(go_in_door(door_block + within_map), 0);
     EXPECT_FLOAT_EQ(player.x, 400);
 }

@@ -31,6 +31,7 @@ void copy_map(const map_class& from, map_class& to)
     to.cameras = from.cameras;
     to.ramps = from.ramps;
     to.bg_color = from.bg_color;
+    to.bg_rgb = from.bg_rgb;
     for (const background_struct& b : from.backgrounds) {
         to.add_empty_background(b.file_name, b.loop_x, b.loop_y, b.x_offset, b.y_offset, b.rate, b.x_speed,
                                 b.y_speed, 0);

@@ -41,6 +41,7 @@ void map_class::clear()
     release_backgrounds();
     cameras.clear();
     ramps.clear();
+    block_read = false;
 }
 
 rgb_struct map_class::bg_color_to_write() const

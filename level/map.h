@@ -83,6 +83,7 @@ public:
     int bg_color;              // packed for the screen
     rgb_struct bg_rgb;         // the colour bg_color was made from, as read (the screen's packing drops bits)
     std::vector<background_struct> backgrounds;  // owns their pictures
+    bool block_read;           // false: the empty map a missing [map N] block leaves
 
     map_class() { clear(); }
     ~map_class() { release_backgrounds(); }

@@ -349,6 +349,7 @@ bool read_map_block(map_class& map, level_file_class& file, int map_number, int*
     std::string line;
     while (file.read_line(line)) {
         if (line == header) {
+            map.block_read = true;
             block_reader_class reader(map, file);
             reader.read();
             if (refused_backgrounds) *refused_backgrounds = reader.refused_backgrounds;

@@ -158,10 +158,13 @@ static void pause_on_x()
 }
 
 // Nothing below the map's last row of cells can stop a fall: a bear whose top
-// edge is down there has fallen out.  A finished round is not lost by it.
+// edge is down there has fallen out.  A finished round is not lost by it, nor
+// is the empty map a level file without its block leaves: starting again
+// would read the same missing block, say so again and take a life, for ever.
 static bool fell_out_of_the_map()
 {
-    return player.y >= (float)(get_map_height() * tile_size) && !round_is_finished();
+    return current_map.block_read && player.y >= (float)(get_map_height() * tile_size) &&
+           !round_is_finished();
 }
 
 // The demo's bear that fell out runs its level again, behind the same menu.

@@ -390,7 +390,8 @@ static bool is_splat_file(const char* f)
 }
 
 // A bear picture whose header claims 65536 x 65536 pixels is a missing
-// picture: the standing picture's empty box, and the game runs on.
+// picture: the standing picture's empty box (in the game's box, as a mode is
+// set), and the game runs on.
 TEST_F(MissingFileTest, StandingPictureWithALyingHeaderIsMissing)
 {
     bmp_bytes_struct lying;
@@ -401,7 +402,9 @@ TEST_F(MissingFileTest, StandingPictureWithALyingHeaderIsMissing)
     EXPECT_EQ(bear1, nullptr);
     EXPECT_EQ(bear3, nullptr);
     EXPECT_NE(bear2, nullptr);
-    EXPECT_EQ(library_messages, std::vector<std::string>{""});
+    EXPECT_TRUE(library_messages.empty());
+    EXPECT_EQ(waits(), 1);
+    EXPECT_TRUE(shows_error_box(screen, ""));
     EXPECT_EQ(game_state, title_screen_state);
 }
 

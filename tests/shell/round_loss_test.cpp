@@ -5,6 +5,7 @@
 #include <string>
 
 #include "level/level.h"
+#include "level/map.h"
 #include "shell/logic.h"
 #include "shell/round.h"
 #include "tests/support/session.h"
@@ -163,6 +164,23 @@ TEST_F(FallOutTest, AFallAfterTheExitLosesNothing)
     EXPECT_EQ(game_state, finished_round_state);
     EXPECT_EQ(player_lives, 3);
     EXPECT_TRUE(F_show_congrats_banner);
+}
+
+// A level file without its map block: the message is shown once, answered,
+// and the bear falling through the empty map it leaves costs no lives.
+TEST(EmptyMapTest, AMapWithoutRowsIsNoPit)
+{
+    game_session_class session;
+    session.write_level("empty.lv2", "");
+    session.start();
+    player_lives = 3;
+    const int waits = session.key_waits();
+    session.start_level("empty.lv2");
+    EXPECT_FALSE(current_map.block_read);
+    session.run("600 right");
+    EXPECT_EQ(session.key_waits(), waits + 1) << "the missing map is told once";
+    EXPECT_EQ(player_lives, 3);
+    EXPECT_EQ(game_state, playing_state);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 # "levels and maps" stays as the other tests expect it.
 # Usage: empty_level_message.sh path/to/kelvoran path/to/check_play_through
 set -u
+. "$(dirname "$0")/drive.sh"
 game=$1
 checker=$2
 built=$(cd "$(dirname "$game")" && pwd)
@@ -22,42 +23,13 @@ trap 'rm -rf "$work"' EXIT
 dir="$work/game"
 mkdir "$dir"
 cp "$game" "$dir/kelvoran"
+game="$dir/kelvoran"
 for folder in dat images sounds fonts "levels and maps"; do cp -r "$built/$folder" "$dir/"; done
 : >"$dir/levels and maps/00_empty.lv2"
 shot="$dir/screenshot.bmp"
 shots="$built/empty_level_shots"
 rm -rf "$shots"
 mkdir -p "$shots"
-
-press() {  # press KEY [seconds held]
-  xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"
-}
-
-# Takes a screenshot into $shots/NAME.bmp; 1 when none came.
-take() {
-  rm -f "$shot"
-  xdotool keydown F12
-  for _ in $(seq 20); do [ -s "$shot" ] && break; sleep 0.05; done
-  xdotool keyup F12
-  sleep 0.3  # the last write ends
-  [ -s "$shot" ] || { echo "no screenshot for $1"; return 1; }
-  cp "$shot" "$shots/$1.bmp"
-}
-
-# Screenshots until the check holds: wait_for NAME TRIES CHECK-ARGS... (@ is the shot)
-wait_for() {
-  local name=$1 tries=$2
-  shift 2
-  for _ in $(seq "$tries"); do
-    take "$name" || return 1
-    local args=()
-    for a in "$@"; do [ "$a" = @ ] && args+=("$shots/$name.bmp") || args+=("$a"); done
-    if "$checker" "${args[@]}"; then echo "stop $name: passed"; return 0; fi
-    sleep 0.5
-  done
-  echo "stop $name: failed (pictures in $shots)"
-  return 1
-}
 
 play() {
   wait_for title 40 title @ "$dir" || return 1
@@ -78,21 +50,9 @@ play() {
 }
 
 run() {
-  "$dir/kelvoran" &
-  pid=$!
-  wid=$(timeout 20 xdotool search --sync --name '^Kelvoran$' | head -n 1)
-  if [ -z "$wid" ]; then echo "no Kelvoran window appeared"; kill $pid; return 1; fi
-  sleep 1
-  xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-  sleep 0.5
+  start_game || return 1
   play || { kill $pid; wait $pid 2>/dev/null; return 1; }
-  xdotool keydown shift keydown Escape; sleep 0.3; xdotool keyup Escape keyup shift
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  if kill -0 $pid 2>/dev/null; then echo "the game did not end on Shift+Esc"; kill -9 $pid; return 1; fi
-  wait $pid
-  status=$?
-  echo "exit status $status"
-  [ $status -eq 0 ]
+  quit_game
 }
 
 . "$(dirname "$0")/own_display.sh"

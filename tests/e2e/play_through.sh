@@ -6,6 +6,7 @@
 # stop, which the checker judges by what must be on it.
 # Usage: play_through.sh path/to/kelvoran path/to/check_play_through
 set -u
+. "$(dirname "$0")/drive.sh"
 game=$1
 checker=$2
 dir=$(cd "$(dirname "$game")" && pwd)
@@ -31,36 +32,6 @@ for level in "$dir/levels and maps"/*.lv2; do
 done
 if [ ${#snapshots[@]} -eq 0 ]; then echo "no level with a snapshot to choose: skipped"; exit 77; fi
 
-press() {  # press KEY [seconds held]
-  xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"
-}
-
-# Takes a screenshot into $shots/NAME.bmp; 1 when none came.
-take() {
-  rm -f "$shot"
-  xdotool keydown F12
-  for _ in $(seq 20); do [ -s "$shot" ] && break; sleep 0.05; done
-  xdotool keyup F12
-  sleep 0.3  # the last write ends
-  [ -s "$shot" ] || { echo "no screenshot for $1"; return 1; }
-  cp "$shot" "$shots/$1.bmp"
-}
-
-# Screenshots until the check holds (the game may still be loading or easing):
-# wait_for NAME TRIES CHECK-ARGS...  (the shot's path is put in for @)
-wait_for() {
-  local name=$1 tries=$2
-  shift 2
-  for _ in $(seq "$tries"); do
-    take "$name" || return 1
-    local args=()
-    for a in "$@"; do [ "$a" = @ ] && args+=("$shots/$name.bmp") || args+=("$a"); done
-    if "$checker" "${args[@]}"; then echo "stop $name: passed"; return 0; fi
-    sleep 0.5
-  done
-  echo "stop $name: failed (pictures in $shots)"
-  return 1
-}
 
 check() {  # check NAME CHECK-ARGS...: one judgement of shots already taken
   local name=$1
@@ -108,21 +79,9 @@ play() {
 }
 
 run() {
-  "$game" &
-  pid=$!
-  wid=$(timeout 20 xdotool search --sync --name '^Kelvoran$' | head -n 1)
-  if [ -z "$wid" ]; then echo "no Kelvoran window appeared"; kill $pid; return 1; fi
-  sleep 1
-  xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-  sleep 0.5
+  start_game || return 1
   play || { kill $pid; wait $pid 2>/dev/null; return 1; }
-  xdotool keydown shift keydown Escape; sleep 0.3; xdotool keyup Escape keyup shift
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  if kill -0 $pid 2>/dev/null; then echo "the game did not end on Shift+Esc"; kill -9 $pid; return 1; fi
-  wait $pid
-  status=$?
-  echo "exit status $status"
-  [ $status -eq 0 ]
+  quit_game
 }
 
 . "$(dirname "$0")/own_display.sh"

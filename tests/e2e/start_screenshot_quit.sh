@@ -7,6 +7,7 @@
 # non-zero status.
 # Usage: start_screenshot_quit.sh path/to/kelvoran path/to/check_screenshot
 set -u
+. "$(dirname "$0")/drive.sh"
 game=$1
 checker=$2
 dir=$(dirname "$game")
@@ -36,13 +37,7 @@ cpu_seconds() {
 }
 
 run() {
-  "$game" &
-  pid=$!
-  wid=$(timeout 20 xdotool search --sync --name '^Kelvoran$' | head -n 1)
-  if [ -z "$wid" ]; then echo "no Kelvoran window appeared"; kill $pid; return 1; fi
-  sleep 1
-  xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-  sleep 0.5
+  start_game || return 1
   # The game may still be loading: press F12 until the screenshot appears.
   for _ in $(seq 30); do
     xdotool keydown F12; sleep 0.3; xdotool keyup F12
@@ -60,13 +55,7 @@ run() {
   if ! echo "$share" | awk '{exit !($1 < 25)}'; then
     echo "the game uses more than a quarter of one core"; kill $pid; return 1
   fi
-  xdotool keydown shift keydown Escape; sleep 0.3; xdotool keyup Escape keyup shift
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  if kill -0 $pid 2>/dev/null; then echo "the game did not end on Shift+Esc"; kill -9 $pid; return 1; fi
-  wait $pid
-  status=$?
-  echo "exit status $status"
-  [ $status -eq 0 ]
+  quit_game
 }
 
 no_display || { echo "a start without a display did not fail"; exit 1; }

@@ -1,0 +1,59 @@
+# Sourced by the end-to-end scripts: driving the real game with XTEST keys.
+# The script sets game (the executable), shot (where F12 writes its
+# screenshot), and, for take and wait_for, shots (a folder for the kept
+# pictures) and checker (the program that judges them) before calling these.
+
+press() {  # press KEY [seconds held]
+  xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"
+}
+
+# Takes a screenshot into $shots/NAME.bmp; 1 when none came.
+take() {
+  rm -f "$shot"
+  xdotool keydown F12
+  for _ in $(seq 20); do [ -s "$shot" ] && break; sleep 0.05; done
+  xdotool keyup F12
+  sleep 0.3  # the last write ends
+  [ -s "$shot" ] || { echo "no screenshot for $1"; return 1; }
+  cp "$shot" "$shots/$1.bmp"
+}
+
+# Screenshots until the check holds (the game may still be loading or easing):
+# wait_for NAME TRIES CHECK-ARGS...  (the shot's path is put in for @)
+wait_for() {
+  local name=$1 tries=$2
+  shift 2
+  for _ in $(seq "$tries"); do
+    take "$name" || return 1
+    local args=()
+    for a in "$@"; do [ "$a" = @ ] && args+=("$shots/$name.bmp") || args+=("$a"); done
+    if "$checker" "${args[@]}"; then echo "stop $name: passed"; return 0; fi
+    sleep 0.5
+  done
+  echo "stop $name: failed (pictures in $shots)"
+  return 1
+}
+
+# Starts $game in the background (its pid in pid) and focuses its window; 1
+# when no window appeared.
+start_game() {
+  "$game" &
+  pid=$!
+  local wid
+  wid=$(timeout 20 xdotool search --sync --name '^Kelvoran$' | head -n 1)
+  if [ -z "$wid" ]; then echo "no Kelvoran window appeared"; kill $pid; return 1; fi
+  sleep 1
+  xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+  sleep 0.5
+}
+
+# Shift+Esc; 0 when the game then ends by itself with exit status 0.
+quit_game() {
+  xdotool keydown shift keydown Escape; sleep 0.3; xdotool keyup Escape keyup shift
+  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $pid 2>/dev/null; then echo "the game did not end on Shift+Esc"; kill -9 $pid; return 1; fi
+  wait $pid
+  local status=$?
+  echo "exit status $status"
+  [ $status -eq 0 ]
+}

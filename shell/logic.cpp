@@ -161,9 +161,14 @@ static void pause_on_x()
 // edge is down there has fallen out.  A finished round is not lost by it, nor
 // is the empty map a level file without its block leaves: starting again
 // would read the same missing block, say so again and take a life, for ever.
+// The fall counts only once the countdown is over (in play, or in the title
+// demo): a level file that starts the bear out of its map then costs one life
+// per countdown, and a level start never starts the level again from its own tick.
 static bool fell_out_of_the_map()
 {
-    return current_map.block_read && player.y >= (float)(get_map_height() * tile_size) &&
+    bool demo = game_state == title_screen_state || game_state == choose_level_state;
+    bool counts = game_state == playing_state || (demo && pre_game_counter == 0);
+    return counts && current_map.block_read && player.y >= (float)(get_map_height() * tile_size) &&
            !round_is_finished();
 }
 
@@ -176,16 +181,18 @@ static void restart_the_title_demo()
     game_state = state;
 }
 
-// A death, or a fall out of the map, restarts the level with a life fewer;
-// load_level runs a tick of its own before it returns.
+// A death, or a fall out of the map, restarts the level with a life fewer
+// (none below 0); load_level runs a tick of its own before it returns, in
+// which nothing restarts the level again.
 static void restart_after_a_death()
 {
+    if (level_start_is_running()) return;
     if (player.energy > 0 && !fell_out_of_the_map()) return;
     if (game_state == title_screen_state || game_state == choose_level_state) {
         restart_the_title_demo();
         return;
     }
-    player_lives--;
+    if (player_lives > 0) player_lives--;
     std::string name = level_to_start;
     load_level(name.c_str());
 }

@@ -103,6 +103,19 @@ static void frame_the_bear_afresh()
     camera.smooth_y = camera_settled_smoothing;
 }
 
+// Set while load_level runs its own tick.
+static bool level_start_running = false;
+
+bool level_start_is_running() { return level_start_running; }
+
+// The start's own tick: the countdown's first step, never a second start.
+static void run_the_start_tick()
+{
+    level_start_running = true;
+    do_logic();
+    level_start_running = false;
+}
+
 void load_level(const char* name)
 {
     // name may be level_to_start itself: take a copy before anything runs.
@@ -117,7 +130,7 @@ void load_level(const char* name)
     frame_the_bear_afresh();
     load_map_from_level(current_level.get_current_map_index(), path);
     apply_map_camera_values();
-    do_logic();
+    run_the_start_tick();
     if (!no_fades_no_rests) {
         game_rest(500);
         highcolor_fade_in__(5);
@@ -130,6 +143,8 @@ void restart_level()
     load_level(name.c_str());
 }
 
+bool countdown_holds_the_bear() { return pre_game_counter > 0; }
+
 void update_pre_game()
 {
     go_banner_counter--;
@@ -137,7 +152,7 @@ void update_pre_game()
     pre_game_counter--;
     if (pre_game_counter < 0) pre_game_counter = 0;
     // The bear cannot walk during the countdown (the title demo's bear neither).
-    if (pre_game_counter > 0) player.move_nowhere();
+    if (countdown_holds_the_bear()) player.move_nowhere();
     if (pre_game_counter == 0 && game_state == pre_game_state) {
         game_state = playing_state;
         ten_mili_seconds = 0;

@@ -31,10 +31,14 @@ void reset_round_state();
 // called by load_game, the chooser, restart_level and the tick's death step;
 // starts the level file name of "levels and maps" and runs one tick; always completes
 void load_level(const char* name);
+// called by the tick's death step; true while load_level runs its own tick
+bool level_start_is_running();
 // called by the pause menu; load_level(level_to_start)
 void restart_level();
 // called by load_level; the reset of a round (the GO banner of the last one ends with it)
 void restart_stats();
+// called by the countdown and the contact test; true while the countdown holds the bear in place
+bool countdown_holds_the_bear();
 // called by the tick's world update; the countdown and the start of play
 void update_pre_game();
 // called by the tick while playing; the round time and the time left

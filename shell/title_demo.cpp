@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "shell/logic.h"
 #include "shell/round.h"
 #include "world/player.h"
 
@@ -29,6 +30,12 @@ const int demo_start_count = 40;   // the countdown value the demo waits for
 const int demo_hop_held_above = 80;  // a random hop is held while the counter is above this
 
 }  // namespace
+
+bool title_demo_is_playing()
+{
+    if (game_state == title_screen_state || game_state == choose_level_state) return true;
+    return level_start_is_running() && level_to_start == title_screen_level;
+}
 
 void fake_play_game()
 {

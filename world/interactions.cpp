@@ -9,6 +9,7 @@
 #include "shell/notices.h"
 #include "shell/round.h"
 #include "shell/sound.h"
+#include "shell/title_demo.h"
 #include "world/effects.h"
 #include "world/player.h"
 #include "world/score.h"
@@ -26,11 +27,8 @@ static bool player_touches(const enemy_class& e)
 
 // Behind the title menu and the chooser the demo's bear stomps and collects
 // as a player would, but the score and the lives are the player's: the demo
-// adds to neither.
-static bool the_demo_plays()
-{
-    return game_state == title_screen_state || game_state == choose_level_state;
-}
+// adds to neither, in the start of its level neither.
+static bool the_demo_plays() { return title_demo_is_playing(); }
 
 // The count of enemies left reached 0: the round time of it and the award.
 static void all_enemies_gone()
@@ -97,10 +95,11 @@ static void stomp_pass(int map_number)
 
 // Not falling: each enemy touched hurts, unless the bear is still invincible
 // or the enemy is still hurt itself.  Once the exit is reached the round is
-// won: an enemy walking into the bear on the score screen takes nothing.
+// won: an enemy walking into the bear on the score screen takes nothing; nor
+// does one that walks into it while the countdown holds it in place.
 static void contact_pass(int map_number)
 {
-    if (player.invincibility_counter != 0 || round_is_finished()) return;
+    if (player.invincibility_counter != 0 || round_is_finished() || countdown_holds_the_bear()) return;
     for (level_enemy_struct& placement : current_level.enemies) {
         enemy_class& e = placement.enemy;
         if (!e.alive() || placement.map_number != map_number || e.hurt_counter != 0 || !player_touches(e)) continue;

@@ -1,5 +1,6 @@
 // How a round is lost, over the real tick: not by an enemy once the exit is
-// reached, and by a fall out of a map with no floor under the bear.
+// reached, by a fall out of a map with no floor under the bear, and once per
+// countdown by a bear that a level file starts out of its map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +105,38 @@ TEST(EnemyInPlayTest, AnEnemyOnTheBearInPlayTakesEnergy)
     EXPECT_FLOAT_EQ(player.energy, energy - 5);
 }
 
+// Red bears placed 18 to 22 cells right of the start walk into the bear
+// while the countdown holds it: they take no energy until play begins.
+TEST(EnemyInTheCountdownTest, AnEnemyWalkingIntoTheHeldBearTakesNoEnergy)
+{
+    game_session_class session;
+    fixture_level_struct level;
+    level.width = 60;
+    for (int cells = 18; cells <= 22; cells++)
+        level.level_sections += (cells == 18 ? "[enemies]\n" : "") + std::string("1 red bear (") +
+                                std::to_string(cells * 16) + ",155)\n";
+    session.write_level("ready.lv2", level.text());
+    session.start();
+    session.start_level("ready.lv2");
+    const float full = player.energy;
+    int touched = 0;
+    ASSERT_GT(session.run_until(
+                  [&] {
+                      for (const level_enemy_struct& p : current_level.enemies)
+                          if (p.enemy.alive() && player.ditect_collision(p.enemy.get_left_edge_int(),
+                                                                         p.enemy.get_top_edge_int(),
+                                                                         p.enemy.get_right_edge_int(),
+                                                                         p.enemy.get_bottom_edge_int()))
+                              touched++;
+                      return game_state == playing_state;
+                  },
+                  300),
+              0);
+    ASSERT_GT(touched, 0) << "the red bears reach the held bear before GO";
+    EXPECT_FLOAT_EQ(player.energy, full);
+    EXPECT_EQ(player.invincibility_counter, 0) << "not even hit";
+}
+
 // ---- a fall out of the map ----------------------------------------------------------
 
 // The floor has a pit at columns 8 to 14; nothing is under it.
@@ -182,5 +215,87 @@ TEST(EmptyMapTest, AMapWithoutRowsIsNoPit)
     EXPECT_EQ(player_lives, 3);
     EXPECT_EQ(game_state, playing_state);
 }
+
+// ---- a start out of the map -----------------------------------------------------------
+
+struct outside_start_struct {
+    const char* name;
+    int spawn_x, spawn_y;
+};
+
+void PrintTo(const outside_start_struct& r, std::ostream* os) { *os << r.name; }
+
+fixture_level_struct outside_level(const outside_start_struct& row)
+{
+    fixture_level_struct level;
+    level.spawn_x = row.spawn_x;
+    level.spawn_y = row.spawn_y;
+    level.floor_row = row.spawn_y < map_bottom ? -1 : 12;  // the bear right of the map falls too
+    return level;
+}
+
+class OutsideStartTest : public ::testing::TestWithParam<outside_start_struct> {
+protected:
+    game_session_class session;
+};
+
+// The level start returns; the countdown holds the bear, and each start of
+// play finds it out of the map and costs one life, down to 0 and no further.
+// The game keeps answering: X pauses, and the pause menu leads to the title.
+TEST_P(OutsideStartTest, APlayableLevelLosesALifePerCountdownAndKeepsAnswering)
+{
+    session.write_level("outside.lv2", outside_level(GetParam()).text());
+    session.start();
+    player_lives = 3;
+    session.start_level("outside.lv2");
+    EXPECT_EQ(game_state, pre_game_state);
+    EXPECT_EQ(player_lives, 3) << "no life goes while the countdown holds the bear";
+    ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 250);
+    EXPECT_EQ(player_lives, 3);
+    session.run("1");
+    EXPECT_EQ(player_lives, 2) << "the first tick of play finds the bear out of the map";
+    EXPECT_EQ(game_state, pre_game_state);
+    for (int t = 0; t < 2000; t++) {
+        session.run("1");
+        ASSERT_GE(player_lives, 0);
+    }
+    EXPECT_EQ(player_lives, 0);
+    ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
+    session.run("1 x");
+    ASSERT_EQ(game_state, paused_state);
+    session.run("100");
+    EXPECT_EQ(game_state, paused_state) << "no fall counts while paused";
+    session.run("1 up; 1 a");
+    EXPECT_EQ(game_state, title_screen_state);
+    EXPECT_EQ(level_to_start, title_screen_level);
+}
+
+// The title level out of its map: the demo starts its level again after
+// each countdown, behind the same menu, and takes no life.
+TEST_P(OutsideStartTest, TheTitleDemoStartsAgainAndTheMenuAnswers)
+{
+    session.write_level(title_screen_level, outside_level(GetParam()).text());
+    player_lives = 3;
+    session.start();
+    EXPECT_EQ(game_state, title_screen_state);
+    int restarts = 0;
+    session.run("1200", [&] {
+        if (pre_game_counter == 258) restarts++;
+    });
+    EXPECT_GE(restarts, 3);
+    EXPECT_EQ(player_lives, 3);
+    EXPECT_EQ(game_state, title_screen_state);
+    session.run("1; 1 a");
+    EXPECT_EQ(game_state, choose_level_state) << "NEW GAME opens the chooser";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, OutsideStartTest,
+    ::testing::Values(outside_start_struct{"below_the_map", 48, 100000},
+                      outside_start_struct{"at_the_int_limit", 48, 2147483647},
+                      outside_start_struct{"just_below_the_last_row", 48, map_bottom},
+                      outside_start_struct{"right_of_the_map", 100000, 100},
+                      outside_start_struct{"far_right_of_the_map", 2147483647, 100}),
+    [](const ::testing::TestParamInfo<outside_start_struct>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -99,8 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                       earn_row_struct{"play", playing_state, 250 + 100, 4}),
     [](const ::testing::TestParamInfo<earn_row_struct>& info) { return std::string(info.param.name); });
 
-// The title level with a pit right of the spawn: the running demo bear falls
-// in and its level starts again behind the same menu, taking no life.
+// The title level with a pit right of the spawn and a one-up at the spawn:
+// the running demo bear falls in and its level starts again behind the same
+// menu, taking no life; the one-up it meets in the tick of each start of its
+// level earns nothing either.
 class DemoFallsOutTest : public ::testing::TestWithParam<int> {
 protected:
     game_session_class session;
@@ -111,12 +113,15 @@ TEST_P(DemoFallsOutTest, TheDemoStartsItsLevelAgain)
     const int state = GetParam();
     fixture_level_struct level;
     for (int column = 12; column <= 18; column++) level.codes.push_back({column, 12, 0});
+    level.level_sections = "[power_ups]\n1 one-up (52,170)\n";
     session.write_level(title_screen_level, level.text());
     session.write_level("a.lv2", fixture_level_struct().text());
     session.start();
+    EXPECT_FALSE(current_level.power_ups.at(0).active) << "met in the start's own tick";
+    EXPECT_EQ(player_score, 0);
+    EXPECT_EQ(player_lives, 3);
     if (state == choose_level_state) session.run("1; 1 a; 1");
     ASSERT_EQ(game_state, state);
-    player_lives = 3;
     size_t levels = level_list.size();
     session.run("200");  // the countdown the demo's bear waits for
     ASSERT_LT(pre_game_counter, 100);
@@ -127,6 +132,8 @@ TEST_P(DemoFallsOutTest, TheDemoStartsItsLevelAgain)
     EXPECT_EQ(level_list.size(), levels);
     EXPECT_EQ(level_to_start, title_screen_level);
     EXPECT_EQ(player_lives, 3);
+    EXPECT_EQ(player_score, 0);
+    EXPECT_FALSE(current_level.power_ups.at(0).active) << "met again in the restart's own tick";
     EXPECT_FLOAT_EQ(player.x, 48.0f);
     session.run("1");
     EXPECT_EQ(game_state, state) << "the countdown does not start play behind the menu";

@@ -39,16 +39,12 @@
 #include "platform/i_ttf.h"
 #include "shell/assets.h"
 #include "shell/datafile.h"
+#include "shell/game_globals.h"
 #include "shell/input.h"
 #include "shell/logic.h"
 #include "shell/loop.h"
-#include "shell/menus.h"
 #include "shell/paths.h"
 #include "shell/round.h"
-#include "shell/title_demo.h"
-#include "world/camera.h"
-#include "world/effects.h"
-#include "world/player.h"
 
 namespace {
 
@@ -188,50 +184,33 @@ struct views_struct {
 };
 views_struct views;
 
-// The map maker's pens, pointer and keys as the game starts with them.
-void reset_the_map_maker()
+// The pointer and the keys the editor reads are the library's, not the
+// game's: all up, with F1 and F2 seen up (as after a tick with them released)
+// so that the first press of either switches the view.
+void release_the_editor_keys()
 {
-    drawing_destination = paint_boundrys;
-    drawing_pen_int1 = 1;
-    drawing_pen_int2 = 0;
-    pen_from_tile_index = 0;
-    pen_of_boundry = 0;
-    release_plus = release_minus = release_f4 = false;
-    release_f1 = release_f2 = true;
     mouse_x = mouse_y = mouse_b = 0;
     key[KEY_F1] = key[KEY_F2] = key[KEY_PLUS_PAD] = key[KEY_MINUS_PAD] = key[KEY_F4] = 0;
+    release_f1 = release_f2 = true;
 }
 
-// The build settings and switches the play byte selects, and a fresh game
-// for every input, so that each input plays the same however many ran before.
+// A fresh game for every input, as the tests start each case, so that an
+// input plays the same however many ran before it and replays alone as it
+// failed; then the build settings and switches the play byte selects.
 void reset_the_game(uint8_t settings)
 {
+    reset_game_globals();
+    release_the_editor_keys();
     clock_step = settings & 128 ? 10000 : (settings & 64 ? 100 : 1);
     no_time_limits = !(settings & 1);
     no_killed_em_all = !(settings & 2);
     no_chain_awards = (settings & 4) != 0;
     F_draw_backgrounds = !(settings & 8);
     F_disable_edits = !(settings & 16);
-    F_debug_mode = false;
-    F_map_maker_mode = false;
     views.edits = (settings & 16) != 0;
     views.debug_first = (settings & 32) != 0;
-    reset_the_map_maker();
-    abort_game = false;
-    player_lives = 3;
-    player.init();
-    camera = camera_class();
-    menu_number = title_menu_id;
-    menu_focus = 1;
-    button_down_release = button_up_release = button_a_release = button_b_release = false;
-    // The lists a level start leaves as they are.
-    picked_up_item.clear();
-    bears_left_notif.clear();
-    draw_one_ups.clear();
-    stupid_play_counter = 100;
     srand(1);
     clear_input();
-    release_a = release_b = release_x = release_up = true;
 }
 
 void hold_buttons(uint8_t b)
@@ -286,6 +265,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         update_buffer();
         ten_mili_seconds = ten_mili_seconds + clock_step;
     }
-    reset_the_map_maker();
+    release_the_editor_keys();
     return 0;
 }

@@ -116,10 +116,6 @@ int wait_for_box_answer()
 {
     clear_keybuf();
     int k = wait_for_key();
-    while (k >> 8 == KEY_F12) {
-        take_screenshot();
-        k = wait_for_key();
-    }
     clear_keybuf();
     return k;
 }

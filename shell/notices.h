@@ -38,8 +38,8 @@ error_box_layout_struct error_box_layout(int text_w, int text_h, int screen_w, i
                                          int lines = 1);
 // called by every error box once it shows: empties the key buffer (the game
 // never reads it in play, so keys typed before the box must not answer it),
-// waits for one key through wait_for_key, and empties the buffer again; F12
-// writes "screenshot.bmp" of the box, as in every state, and the wait goes on
+// waits for one key through wait_for_key (any key answers, F12 too), and
+// empties the buffer again
 int wait_for_box_answer();
 // called by doors, zones and ramps; the box in buffer, presented, then one key
 void my_error_message(const char* format, ...) __attribute__((format(printf, 1, 2)));

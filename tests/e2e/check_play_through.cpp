@@ -11,22 +11,77 @@
 //   check_play_through message_box <shot> <lines of text>
 //   check_play_through no_message_box <shot>
 //
+// A shot is a BMP file (the game's own screenshot) or an XWD file of the
+// game's window taken from the X server (xwd), for what the game itself
+// cannot photograph, such as a message box waiting for its key.
+//
 // Exit status 0 when the check holds; a line says what was found.
 #include <allegro.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 const int screen_w = 320, screen_h = 240;
 
+// ---- window dumps (xwd) -----------------------------------------------------
+
+uint32_t big_endian_word(const std::vector<unsigned char>& d, size_t at)
+{
+    return (uint32_t)d[at] << 24 | (uint32_t)d[at + 1] << 16 | (uint32_t)d[at + 2] << 8 | d[at + 3];
+}
+
+// The channel of a pixel under a mask, as 0 to 255.
+int channel(uint32_t pixel, uint32_t mask)
+{
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (!(mask >> shift & 1)) shift++;
+    uint32_t top = mask >> shift;
+    return (int)(((pixel & mask) >> shift) * 255 / top);
+}
+
+// A true-colour ZPixmap dump of 24 or 32 bits a pixel, as the X server of
+// the tests writes one; anything else is refused.
+BITMAP* load_window_dump(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (d.size() < 100) return nullptr;
+    auto field = [&d](int i) { return big_endian_word(d, 4 * (size_t)i); };
+    uint32_t header = field(0), format = field(2), w = field(4), h = field(5), lsb_first = field(7) == 0;
+    uint32_t bpp = field(11), line = field(12), masks[3] = {field(14), field(15), field(16)}, colours = field(19);
+    size_t pixels = header + 12 * (size_t)colours;
+    if (format != 2 || (bpp != 24 && bpp != 32) || w > 4096 || h > 4096 || pixels + (size_t)line * h > d.size())
+        return nullptr;
+    BITMAP* b = create_bitmap_ex(32, (int)w, (int)h);
+    for (uint32_t y = 0; y < h; y++)
+        for (uint32_t x = 0; x < w; x++) {
+            const unsigned char* p = &d[pixels + (size_t)y * line + (size_t)x * (bpp / 8)];
+            uint32_t v = 0;
+            for (uint32_t k = 0; k < bpp / 8; k++) v |= (uint32_t)p[k] << (lsb_first ? 8 * k : 8 * (bpp / 8 - 1 - k));
+            putpixel(b, (int)x, (int)y,
+                     makecol32(channel(v, masks[0]), channel(v, masks[1]), channel(v, masks[2])));
+        }
+    return b;
+}
+
+bool ends_with(const std::string& s, const std::string& end)
+{
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
 BITMAP* load_picture(const std::string& path)
 {
-    BITMAP* b = load_bitmap(path.c_str(), nullptr);
+    BITMAP* b = ends_with(path, ".xwd") ? load_window_dump(path) : load_bitmap(path.c_str(), nullptr);
     if (!b) printf("cannot read %s\n", path.c_str());
     return b;
 }

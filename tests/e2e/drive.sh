@@ -1,7 +1,8 @@
 # Sourced by the end-to-end scripts: driving the real game with XTEST keys.
 # The script sets game (the executable), shot (where F12 writes its
-# screenshot), and, for take and wait_for, shots (a folder for the kept
+# screenshot), and, for take, grab and wait_for, shots (a folder for the kept
 # pictures) and checker (the program that judges them) before calling these.
+# wait_for photographs with take (the game's F12) unless capture=grab is set.
 
 press() {  # press KEY [seconds held]
   xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"
@@ -16,6 +17,18 @@ take() {
   sleep 0.3  # the last write ends
   [ -s "$shot" ] || { echo "no screenshot for $1"; return 1; }
   cp "$shot" "$shots/$1.bmp"
+  taken="$shots/$1.bmp"
+}
+
+# Photographs the game's 320x240 picture from the X server into
+# $shots/NAME.xwd, pressing nothing: for what must stay as it is, such as a
+# box waiting for a key.  The library shows the picture in a window of that
+# size of its own (centred in a black one where the screen is larger).
+grab() {
+  local id
+  id=$(xwininfo -root -tree | awk '/ 320x240\+/ { print $1; exit }')
+  [ -n "$id" ] && xwd -silent -id "$id" -out "$shots/$1.xwd" || { echo "no window picture for $1"; return 1; }
+  taken="$shots/$1.xwd"
 }
 
 # Screenshots until the check holds (the game may still be loading or easing):
@@ -24,9 +37,9 @@ wait_for() {
   local name=$1 tries=$2
   shift 2
   for _ in $(seq "$tries"); do
-    take "$name" || return 1
+    "${capture:-take}" "$name" || return 1
     local args=()
-    for a in "$@"; do [ "$a" = @ ] && args+=("$shots/$name.bmp") || args+=("$a"); done
+    for a in "$@"; do [ "$a" = @ ] && args+=("$taken") || args+=("$a"); done
     if "$checker" "${args[@]}"; then echo "stop $name: passed"; return 0; fi
     sleep 0.5
   done

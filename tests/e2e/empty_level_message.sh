@@ -2,8 +2,9 @@
 # A level file that holds nothing, first in the chooser, played in the real
 # game under Xvfb: the title, A to the chooser, A on the empty level, whose
 # "map: map not found in lv2 file" message must show in the game's own box
-# (F12 still takes its screenshot); a key answers it, the round goes on (its
-# countdown, then X pauses it), and Shift+Esc ends the game with status 0.
+# (photographed from the X server, since every key answers a box); F12
+# answers it as any key does, the round goes on (its countdown, then X
+# pauses it), and Shift+Esc ends the game with status 0.
 # The game runs from a copy of its folder, so the shared build folder's
 # "levels and maps" stays as the other tests expect it.
 # Usage: empty_level_message.sh path/to/kelvoran path/to/check_play_through
@@ -38,10 +39,10 @@ play() {
   press a
   # The start sound's second, then the level is read and its message shows.
   sleep 1.2
-  wait_for message 10 message_box @ 2 || return 1
-  press space
+  capture=grab wait_for message 10 message_box @ 2 || return 1
+  press F12
   sleep 0.5
-  wait_for answered 10 no_message_box @ || return 1
+  capture=grab wait_for answered 10 no_message_box @ || return 1
   # The countdown of 260 ticks, then play: X pauses the round.
   sleep 4
   press x

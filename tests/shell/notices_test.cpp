@@ -161,12 +161,12 @@ TEST_F(NoticesTest, NoBoxIsAnsweredByAKeyTypedBeforeIt)
     }
 }
 
-// F12 takes a screenshot in every state, the boxes too: it does not answer
-// the box, whose picture it writes; the next key does.
+// A box waits for one key, whichever: F12 answers it as any other key does
+// and writes no screenshot of it.
 static int answers_given = 0;
 static int answer_f12_then_escape() { return answers_given++ == 0 ? KEY_F12 << 8 : KEY_ESC << 8; }
 
-TEST_F(NoticesTest, F12OnABoxWritesItsScreenshotAndTheNextKeyAnswers)
+TEST_F(NoticesTest, F12AnswersABoxAsAnyKeyDoes)
 {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvoran-notices-shot";
     std::filesystem::create_directories(folder);
@@ -179,11 +179,9 @@ TEST_F(NoticesTest, F12OnABoxWritesItsScreenshotAndTheNextKeyAnswers)
     clear_to_color(buffer, 0);
     int waits = key_waits_so_far();
     show_message("the door leads nowhere");
-    EXPECT_EQ(key_waits_so_far(), waits + 2);
-    BITMAP* shot = load_bitmap((folder / "screenshot.bmp").string().c_str(), nullptr);  // at the screen's depth
-    ASSERT_NE(shot, nullptr);
-    EXPECT_TRUE(shows_error_box(shot, "the door leads nowhere"));
-    destroy_bitmap(shot);
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
+    EXPECT_EQ(answers_given, 1) << "the F12 answered";
+    EXPECT_FALSE(std::filesystem::exists(folder / "screenshot.bmp"));
     std::filesystem::remove_all(folder);
 }
 

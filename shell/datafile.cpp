@@ -49,7 +49,9 @@ static void datafile_failure_screen(const std::string& text)
 }
 
 // The datafile's structure is checked first: the library's reader is safe
-// only on a whole one.  Either failure names the file and ends start-up.
+// only on a whole one.  Either failure names the file and ends start-up; a
+// datafile without the game's four objects is named too, and the game goes
+// on with the built-in font.
 int load_data()
 {
     std::string path = full_filename("dat/data_001.dat");
@@ -58,7 +60,7 @@ int load_data()
         datafile_failure_screen(path + ": Datafile not found");
         return 1;
     }
-    dat = state == datafile_state::sound ? load_datafile(path.c_str()) : nullptr;
+    dat = state == datafile_state::intact ? load_datafile(path.c_str()) : nullptr;
     if (!dat) {
         datafile_failure_screen(path + ": Damaged Datafile");
         return 1;
@@ -68,7 +70,7 @@ int load_data()
     font_small = (FONT*)object_of_type(dat_font_small, DAT_FONT);
     font_x_small = (FONT*)object_of_type(dat_font_x_small, DAT_FONT);
     if (!empty || !font_med || !font_small || !font_x_small)
-        datafile_failure_screen(": Wrong Datafile");
+        datafile_failure_screen(path + ": Wrong Datafile");
     return 0;
 }
 

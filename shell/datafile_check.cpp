@@ -15,6 +15,7 @@ namespace {
 const size_t largest_datafile = 64u << 20;  // unpacked bytes; the game's is a few kilobytes
 const int deepest_nesting = 8;
 const size_t smallest_object = 12;          // type and two sizes
+const uint32_t end_marker = 0xffffffffu;    // the library's end of an object or property list
 
 uint32_t type_id(const char* t)
 {
@@ -90,33 +91,90 @@ bool bitmap_is_whole(reader_class r)
     return r.remaining() == (uint64_t)w * h * bytes;
 }
 
-// The font format of the library since 3.9, with monochrome ranges only.
+// Bytes a pixel of a glyph takes in a range of the library's font format
+// since 3.9, by the range's flag: 1 a bit (the monochrome ranges), 0 or 8 a
+// byte of palette index, 15 or 16 two bytes, 24 or 32 three bytes of RGB;
+// 0 for a flag the library's reader fails on (and then frees twice).
+int glyph_pixel_bytes(uint32_t flag)
+{
+    switch (flag) {
+    case 0: case 8: return 1;
+    case 15: case 16: return 2;
+    case 24: case 32: return 3;
+    default: return 0;
+    }
+}
+
+uint64_t glyph_bytes(bool mono, int pixel_bytes, uint32_t w, uint32_t h)
+{
+    return mono ? (uint64_t)(w + 7) / 8 * h : (uint64_t)w * h * pixel_bytes;
+}
+
+// A font of monochrome ranges only or of colour ranges only: the library's
+// reader crashes on a colour range after a monochrome one and leaks one
+// before.
 bool font_is_whole(reader_class r)
 {
     uint32_t height, ranges;
     if (!r.u16(height) || height != 0 || !r.u16(ranges) || ranges < 1) return false;
+    int first_flag = -1;
     for (uint32_t k = 0; k < ranges; k++) {
-        uint32_t mono, first, last;
-        if (!r.u8(mono) || mono != 1 || !r.u32(first) || !r.u32(last)) return false;
+        uint32_t flag, first, last;
+        if (!r.u8(flag) || !r.u32(first) || !r.u32(last)) return false;
+        bool mono = flag == 1;
+        int pixel_bytes = glyph_pixel_bytes(flag);
+        if (!mono && pixel_bytes == 0) return false;
+        if (first_flag >= 0 && (first_flag == 1) != mono) return false;
+        first_flag = (int)flag;
         if (last < first || last - first >= r.remaining() / 4) return false;
         for (uint64_t c = first; c <= last; c++) {
             uint32_t w, h;
-            if (!r.u16(w) || !r.u16(h) || !r.skip_bytes((uint64_t)(w + 7) / 8 * h)) return false;
+            if (!r.u16(w) || !r.u16(h) || !r.skip_bytes(glyph_bytes(mono, pixel_bytes, w, h)))
+                return false;
         }
     }
     return r.remaining() == 0;
 }
 
+// A sample: its bits (negative for stereo), frequency, length in samples and
+// exactly the bytes they take; the library allocates what the length says.
+bool sample_is_whole(reader_class r)
+{
+    uint32_t bits, frequency, length;
+    if (!r.u16(bits) || !r.u16(frequency) || !r.u32(length)) return false;
+    int signed_bits = (int16_t)bits;
+    int channels = signed_bits < 0 ? 2 : 1;
+    int bytes = (signed_bits == 8 || signed_bits == -8) ? 1 : (signed_bits == 16 || signed_bits == -16) ? 2 : 0;
+    return bytes > 0 && r.remaining() == (uint64_t)length * channels * bytes;
+}
+
+// A MIDI object: its divisions and 32 tracks, each length within the object.
+bool midi_is_whole(reader_class r)
+{
+    uint32_t divisions, length;
+    if (!r.u16(divisions)) return false;
+    for (int track = 0; track < 32; track++)
+        if (!r.u32(length) || !r.skip_bytes(length)) return false;
+    return r.remaining() == 0;
+}
+
 bool objects_are_whole(reader_class& r, int depth);
 
+// The kinds the library reads with readers of their own are walked as their
+// layouts say; compiled sprites are stored as bitmaps.  Run-length sprites
+// are refused: the library follows their codes wherever they lead.  Every
+// other kind is taken by the library as raw bytes, whole once its sizes are.
 bool contents_are_whole(uint32_t type, reader_class body, int depth)
 {
-    if (type == type_id("BMP ")) return bitmap_is_whole(body);
+    if (type == type_id("BMP ") || type == type_id("CMP ") || type == type_id("XCMP"))
+        return bitmap_is_whole(body);
     if (type == type_id("FONT")) return font_is_whole(body);
-    if (type == type_id("DATA")) return true;
+    if (type == type_id("SAMP")) return sample_is_whole(body);
+    if (type == type_id("MIDI")) return midi_is_whole(body);
+    if (type == type_id("RLE ")) return false;
     if (type == type_id("FILE")) return depth < deepest_nesting && objects_are_whole(body, depth + 1) &&
                                         body.remaining() == 0;
-    return false;
+    return true;
 }
 
 // An object: its properties, then its type, its two sizes and its contents.
@@ -126,9 +184,15 @@ bool object_is_whole(reader_class& r, int depth)
     for (;;) {
         if (!r.u32(type)) return false;
         if (type != type_id("prop")) break;
+        // A property typed as the end of the list is kept out of the
+        // object's list by the library's reader and never freed.
         uint32_t property, size;
-        if (!r.u32(property) || !r.u32(size) || !r.skip_bytes(size)) return false;
+        if (!r.u32(property) || property == end_marker || !r.u32(size) || !r.skip_bytes(size))
+            return false;
     }
+    // An object typed as the end of the list ends the library's array early:
+    // the reader then calls through a null pointer.
+    if (type == end_marker) return false;
     uint32_t stored, unpacked;
     if (!r.u32(stored) || !r.u32(unpacked)) return false;
     if ((int32_t)unpacked < 0 || stored != unpacked) return false;  // packed one by one
@@ -179,5 +243,5 @@ datafile_state check_unpacked_datafile(const unsigned char* bytes, size_t size)
     uint32_t magic;
     bool whole = r.u32(magic) && magic == type_id("ALL.") && objects_are_whole(r, 0) &&
                  r.remaining() == 0;
-    return whole ? datafile_state::sound : datafile_state::damaged;
+    return whole ? datafile_state::intact : datafile_state::damaged;
 }

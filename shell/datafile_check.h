@@ -7,16 +7,18 @@
 #include <cstddef>
 #include <string>
 
-enum class datafile_state { missing, damaged, sound };
+enum class datafile_state { missing, damaged, intact };
 
-// returns missing when the file at this full path cannot be opened; sound
+// returns missing when the file at this full path cannot be opened; intact
 // when it is a datafile (packed whole or not) whose every object, property
 // and size lies within the file and which ends right after its last object,
-// with its bitmaps, monochrome fonts, data and nested datafiles whole; else
-// damaged.  Objects packed one by one and other kinds of object are damaged:
-// the game's datafile has neither.
+// with its bitmaps and compiled sprites, fonts (monochrome or colour),
+// samples, MIDI objects and nested datafiles whole; else damaged.  Objects
+// of other kinds are whole when their sizes are; run-length sprites, objects
+// packed one by one and objects or properties typed as the end of a list
+// (-1) are damaged: the game's datafile has none of them.
 datafile_state check_datafile(const std::string& path);
-// returns sound or damaged for the bytes of a datafile after its pack magic,
+// returns intact or damaged for the bytes of a datafile after its pack magic,
 // unpacked ("ALL.", the object count, the objects)
 datafile_state check_unpacked_datafile(const unsigned char* bytes, size_t size);
 

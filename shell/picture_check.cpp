@@ -1,10 +1,13 @@
-// The header check of BMP files before the library's reader sees them.
+// The header checks of BMP and TGA files before the library's readers see
+// them; other endings are never handed to the library.
 #include "shell/picture_check.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
+
+#include <vector>
 
 namespace {
 
@@ -84,33 +87,130 @@ int64_t file_size(FILE* f)
     return n < 0 ? -1 : (int64_t)n;
 }
 
-bool ends_in_bmp(const std::string& path)
+bool ends_in(const std::string& path, const char* ending)
 {
-    return path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".bmp") == 0;
+    size_t n = strlen(ending);
+    return path.size() >= n && strcasecmp(path.c_str() + path.size() - n, ending) == 0;
+}
+
+// TGA: an 18-byte header, the picture's id, its colour map, then its pixels
+// as they are or in run-length packets.
+const size_t tga_header_size = 18;
+const int64_t largest_tga_file = 128 << 20;  // more than any picture of the largest side takes
+const uint32_t tga_colour_mapped = 1, tga_true_colour = 2, tga_grey = 3, tga_run_length = 8;
+
+struct tga_header_struct {
+    uint32_t id_size = 0, map_type = 0, kind = 0;
+    uint32_t map_first = 0, map_size = 0, map_bits = 0;
+    int64_t width = 0, height = 0;
+    uint32_t depth = 0;
+};
+
+tga_header_struct read_tga_header(const unsigned char* b)
+{
+    tga_header_struct h;
+    h.id_size = b[0];
+    h.map_type = b[1];
+    h.kind = b[2];
+    h.map_first = le16(b + 3);
+    h.map_size = le16(b + 5);
+    h.map_bits = b[7];
+    h.width = le16(b + 12);
+    h.height = le16(b + 14);
+    h.depth = b[16];
+    return h;
+}
+
+int tga_pixel_bytes(uint32_t depth)
+{
+    switch (depth) {
+    case 8: return 1;
+    case 15: case 16: return 2;
+    case 24: return 3;
+    case 32: return 4;
+    default: return 0;
+    }
+}
+
+// The kinds the library reads, each with its depths; a colour map of at
+// most 256 entries only for colour-mapped pictures.
+bool tga_kind_known(const tga_header_struct& h)
+{
+    switch (h.kind & ~tga_run_length) {
+    case tga_colour_mapped:
+        return h.map_type == 1 && h.depth == 8 && h.map_size >= 1 && h.map_first + h.map_size <= 256 &&
+               (h.map_bits == 15 || h.map_bits == 16 || h.map_bits == 24 || h.map_bits == 32);
+    case tga_true_colour: return h.map_type == 0 && h.depth != 8 && tga_pixel_bytes(h.depth) > 0;
+    case tga_grey: return h.map_type == 0 && h.depth == 8;
+    default: return false;
+    }
+}
+
+// The library decodes a row at a time and writes each packet's pixels
+// where the row's last ones went: a packet never runs past its row's end.
+bool tga_runs_fit(const std::vector<unsigned char>& b, size_t at, const tga_header_struct& h)
+{
+    int bytes = tga_pixel_bytes(h.depth);
+    for (int64_t y = 0; y < h.height; y++) {
+        for (int64_t x = 0; x < h.width;) {
+            if (at >= b.size()) return false;
+            unsigned char packet = b[at++];
+            int64_t count = (packet & 0x7f) + 1;
+            if (x + count > h.width) return false;
+            at += (packet & 0x80) ? bytes : count * bytes;
+            x += count;
+        }
+    }
+    return at <= b.size();
+}
+
+bool read_whole_file(const std::string& path, std::vector<unsigned char>& bytes)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return false;
+    int64_t size = file_size(f);
+    bool read = size >= 0 && size <= largest_tga_file && fseek(f, 0, SEEK_SET) == 0;
+    if (read) {
+        bytes.resize((size_t)size);
+        read = fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    }
+    fclose(f);
+    return read;
 }
 
 }  // namespace
 
-bool bmp_file_is_sound(const std::string& path)
+bool bmp_file_is_intact(const std::string& path)
 {
     FILE* f = fopen(path.c_str(), "rb");
     if (!f) return false;
     bmp_header_struct h;
     // A negative height (rows top to bottom) makes the library's reader ask
     // for an allocation of minus a few bytes.
-    bool sound = read_header(f, h) && size_fits(h.width) && size_fits(h.height) &&
-                 depth_and_compression_known(h) && palette_fits(h);
-    if (sound) {
+    bool intact = read_header(f, h) && size_fits(h.width) && size_fits(h.height) &&
+                  depth_and_compression_known(h) && palette_fits(h);
+    if (intact) {
         int64_t size = file_size(f);
-        sound = size >= 0 && (int64_t)h.pixels_at + pixel_bytes(h) <= size;
+        intact = size >= 0 && (int64_t)h.pixels_at + pixel_bytes(h) <= size;
     }
     fclose(f);
-    return sound;
+    return intact;
+}
+
+bool tga_file_is_intact(const std::string& path)
+{
+    std::vector<unsigned char> b;
+    if (!read_whole_file(path, b) || b.size() < tga_header_size) return false;
+    tga_header_struct h = read_tga_header(b.data());
+    if (!size_fits(h.width) || !size_fits(h.height) || !tga_kind_known(h)) return false;
+    size_t pixels_at = tga_header_size + h.id_size + (size_t)h.map_size * ((h.map_bits + 7) / 8) * h.map_type;
+    if (h.kind & tga_run_length) return tga_runs_fit(b, pixels_at, h);
+    return (int64_t)pixels_at + h.width * h.height * tga_pixel_bytes(h.depth) <= (int64_t)b.size();
 }
 
 BITMAP* load_checked_picture(const std::string& path)
 {
-    if (!ends_in_bmp(path)) return load_bitmap(path.c_str(), nullptr);
-    if (!bmp_file_is_sound(path)) return nullptr;
-    return load_bmp(path.c_str(), nullptr);
+    if (ends_in(path, ".bmp")) return bmp_file_is_intact(path) ? load_bmp(path.c_str(), nullptr) : nullptr;
+    if (ends_in(path, ".tga")) return tga_file_is_intact(path) ? load_tga(path.c_str(), nullptr) : nullptr;
+    return nullptr;
 }

@@ -16,10 +16,17 @@ const int largest_picture_side = 4096;
 // bottom to top), a depth the library knows, uncompressed pixels (or colour
 // masks), a palette of at most 256 colours, and at least as many bytes as the
 // header says its pixels take
-bool bmp_file_is_sound(const std::string& path);
+bool bmp_file_is_intact(const std::string& path);
+// returns true when the file at this full path is a TGA the library reads
+// safely: 1 to largest_picture_side pixels each way, colour-mapped (8 bits,
+// a map of 15 to 32-bit entries within 256 colours), true-colour (15, 16, 24
+// or 32 bits) or grey (8 bits), with all its pixels in the file; run-length
+// packets each within its row and all rows' pixels present
+bool tga_file_is_intact(const std::string& path);
 // returns the picture at this full path, or nullptr; a name ending in ".bmp"
-// (any case) is read by the library's load_bmp only when its header is sound,
-// other kinds go to the library's load_bitmap as they are
+// or ".tga" (any case) is read by the library's reader of that kind only when
+// the file is intact; names of other endings are not read (as a missing
+// picture): the game ships only BMP files
 BITMAP* load_checked_picture(const std::string& path);
 
 #endif

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include "platform/i_keywait.h"
 #include "shell/datafile.h"
@@ -20,6 +21,42 @@ std::string file_bytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Datafiles by bytes: big-endian numbers, objects with equal sizes.
+std::string be16(uint32_t v) { return {(char)(v >> 8), (char)v}; }
+std::string be32(uint32_t v) { return be16(v >> 16) + be16(v & 0xffff); }
+
+std::string object(const std::string& kind, const std::string& body, const std::string& properties = "")
+{
+    return properties + kind + be32((uint32_t)body.size()) + be32((uint32_t)body.size()) + body;
+}
+
+std::string property(const std::string& kind, const std::string& text)
+{
+    return "prop" + kind + be32((uint32_t)text.size()) + text;
+}
+
+std::string datafile(const std::vector<std::string>& objects)
+{
+    std::string s = "slh.ALL." + be32((uint32_t)objects.size());
+    for (const std::string& o : objects) s += o;
+    return s;
+}
+
+// A font range of 2 x 3 glyphs, each glyph_bytes long.
+std::string font_range(int flag, uint32_t first, uint32_t last, size_t glyph_bytes)
+{
+    std::string s = std::string(1, (char)flag) + be32(first) + be32(last);
+    for (uint32_t c = first; c <= last; c++) s += be16(2) + be16(3) + std::string(glyph_bytes, '\x05');
+    return s;
+}
+
+std::string font_object(const std::vector<std::string>& ranges)
+{
+    std::string s = be16(0) + be16((uint32_t)ranges.size());
+    for (const std::string& r : ranges) s += r;
+    return object("FONT", s);
 }
 
 class DatafileCheckTest : public HeadlessTest {
@@ -92,11 +129,11 @@ protected:
 TEST_F(DatafileCheckTest, TheBuiltDatafileAndItsPackedFormAreSound)
 {
     write(built);
-    EXPECT_EQ(check_datafile(dat_path), datafile_state::sound);
+    EXPECT_EQ(check_datafile(dat_path), datafile_state::intact);
     std::string whole = packed();
     ASSERT_EQ(whole.compare(0, 4, "slh!"), 0);
     write(whole);
-    EXPECT_EQ(check_datafile(dat_path), datafile_state::sound);
+    EXPECT_EQ(check_datafile(dat_path), datafile_state::intact);
     ASSERT_EQ(load_data(), 0);
     EXPECT_NE(empty, nullptr);
     EXPECT_NE(font_small, nullptr);
@@ -109,7 +146,7 @@ TEST_F(DatafileCheckTest, EveryCutIsRefused)
     const unsigned char* after_magic = (const unsigned char*)built.data() + 4;
     for (size_t n = 0; n < built.size() - 4; n++)
         ASSERT_EQ(check_unpacked_datafile(after_magic, n), datafile_state::damaged) << "cut at " << n + 4;
-    EXPECT_EQ(check_unpacked_datafile(after_magic, built.size() - 4), datafile_state::sound);
+    EXPECT_EQ(check_unpacked_datafile(after_magic, built.size() - 4), datafile_state::intact);
     std::string whole = packed();
     for (const std::string* file : {&built, &whole})
         for (size_t n = 0; n < file->size(); n += 100)
@@ -140,17 +177,17 @@ TEST_F(DatafileCheckTest, GarbageAfterTheMagicIsRefused)
 TEST_F(DatafileCheckTest, DamagedObjectsAreRefused)
 {
     size_t bmp = built.find("BMP ");
-    size_t font = built.find("FONT", bmp);
+    size_t font = built.find("FONT_MED_BMP") + 12;  // past the font's name
     ASSERT_NE(bmp, std::string::npos);
-    ASSERT_NE(font, std::string::npos);
+    ASSERT_EQ(built.compare(font, 4, "FONT"), 0);
     struct { const char* what; size_t at; std::string bytes; } cases[] = {
         {"a bitmap of depth 7", bmp + 12, std::string("\0\x07", 2)},
         {"a bitmap 60000 wide", bmp + 14, "\xea\x60"},
         {"an object packed one by one", bmp + 8, "\xff\xff\xfc\xfa"},
         {"sizes that differ", bmp + 8, std::string("\0\0\x03\x05", 4)},
-        {"an unknown kind of object", bmp, "SAMP"},
+        {"a bitmap read as a sample", bmp, "SAMP"},
         {"a font in an old format", font + 12, std::string("\0\x08", 2)},
-        {"a colour font range", font + 16, "\x08"},
+        {"a range flag the library fails on", font + 16, "\x02"},
         {"a glyph 65535 wide", font + 25, "\xff\xff"},
         {"a range that ends before it starts", font + 21, std::string("\0\0\0\x10", 4)},
     };
@@ -159,6 +196,83 @@ TEST_F(DatafileCheckTest, DamagedObjectsAreRefused)
         bytes.replace(c.at, c.bytes.size(), c.bytes);
         expect_refused(bytes, c.what);
     }
+}
+
+// Kinds the check has no layout for are whole when their sizes are; the
+// library's own kinds are walked as their layouts say, colour fonts too; a
+// list's end marker (-1) as the type of an object or property is damage.
+TEST_F(DatafileCheckTest, ObjectsAreCheckedByTheirKind)
+{
+    const unsigned char property_typed_as_end[] = {  // a fuzz find: the library leaked it
+        0x73, 0x6c, 0x68, 0x2e, 0x41, 0x4c, 0x4c, 0x2e, 0x00, 0x00, 0x00, 0x02, 0x70, 0x72, 0x6f, 0x70,
+        0xff, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x04, 0x50, 0x41, 0x44, 0x53, 0x44, 0x41, 0x54, 0x41,
+        0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x08, 0x6b, 0x65, 0x6c, 0x76, 0x6f, 0x72, 0x61, 0x6e,
+        0x42, 0x4d, 0x50, 0x20, 0x00, 0x00, 0x00, 0x12, 0x00, 0x00, 0x00, 0x12, 0x00, 0x18, 0x00, 0x02,
+        0x00, 0x02, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b};
+    const std::string end(4, '\xff');
+    const std::string sample = be16(8) + be16(11025) + be32(4) + "abcd";
+    const std::string stereo_sample = be16((uint32_t)-16 & 0xffff) + be16(22050) + be32(2) + "abcdefgh";
+    std::string midi = be16(96) + be32(4) + "\x90\x40\x40\x01";
+    for (int track = 1; track < 32; track++) midi += be32(0);
+    const std::string sprite = be16(8) + be16(2) + be16(2) + "abcd";
+    struct { const char* what; std::string bytes; bool intact; } cases[] = {
+        {"a property typed -1 (the fuzz find)",
+         std::string((const char*)property_typed_as_end, sizeof property_typed_as_end), false},
+        {"a property typed -1", datafile({object("DATA", "abcd", property(end, "x"))}), false},
+        {"an object typed -1", datafile({object("DATA", "ab"), object(end, "abcd"), object("DATA", "cd")}), false},
+        {"an unknown kind with a name", datafile({object("XYZW", "hello", property("NAME", "thing"))}), true},
+        {"a palette, a patch and the grabber's info", datafile({object("PAL ", std::string(1024, '\x3f')),
+                                                                object("PAT ", "x"), object("info", "")}), true},
+        {"an unknown kind running past the file",
+         datafile({"XYZW" + be32(64) + be32(64) + "short"}), false},
+        {"a sample", datafile({object("SAMP", sample), object("SAMP", stereo_sample)}), true},
+        {"a sample longer than its bytes", datafile({object("SAMP", be16(8) + be16(11025) + be32(0x7fffffff) + "abcd")}),
+         false},
+        {"a sample of 7 bits", datafile({object("SAMP", be16(7) + be16(11025) + be32(4) + "abcd")}), false},
+        {"a MIDI object", datafile({object("MIDI", midi)}), true},
+        {"a MIDI track past its object", datafile({object("MIDI", be16(96) + be32(0x7ffffff0) + "abcd")}), false},
+        {"compiled sprites", datafile({object("CMP ", sprite), object("XCMP", sprite)}), true},
+        {"a compiled sprite of 4000 x 4000", datafile({object("CMP ", be16(8) + be16(4000) + be16(4000) + "abcd")}),
+         false},
+        {"a run-length sprite", datafile({object("RLE ", be16(8) + be16(2) + be16(1) + be32(4) + "\x7f\x01\x02\x03")}),
+         false},
+        {"a monochrome font", datafile({font_object({font_range(1, 32, 33, 3)})}), true},
+        {"colour fonts of 8, 16 and 24 bits",
+         datafile({font_object({font_range(8, 32, 33, 6), font_range(0, 40, 40, 6)}),
+                   font_object({font_range(16, 32, 32, 12), font_range(15, 33, 33, 12)}),
+                   font_object({font_range(24, 32, 32, 18), font_range(32, 33, 33, 18)})}),
+         true},
+        {"a colour glyph cut short", datafile({font_object({font_range(16, 32, 32, 11)})}), false},
+        {"a colour range flagged 2", datafile({font_object({font_range(2, 32, 32, 6)})}), false},
+        {"a colour range after a monochrome one", datafile({font_object({font_range(1, 32, 32, 3), font_range(8, 33, 33, 6)})}),
+         false},
+        {"a monochrome range after a colour one", datafile({font_object({font_range(8, 32, 32, 6), font_range(1, 33, 33, 3)})}),
+         false},
+    };
+    for (auto& c : cases) {
+        if (!c.intact) {
+            expect_refused(c.bytes, c.what);
+            continue;
+        }
+        write(c.bytes);
+        EXPECT_EQ(check_datafile(dat_path), datafile_state::intact) << c.what;
+        DATAFILE* d = load_datafile(dat_path.c_str());
+        EXPECT_NE(d, nullptr) << c.what;
+        if (d) unload_datafile(d);
+    }
+}
+
+// The library reads a datafile without the game's objects well: start-up
+// names it and goes on.
+TEST_F(DatafileCheckTest, AWrongDatafileNamesItsPath)
+{
+    write(datafile({object("XYZW", "hello")}));
+    int waits = key_waits_so_far();
+    EXPECT_EQ(load_data(), 0);
+    EXPECT_NE(dat, nullptr);
+    EXPECT_EQ(empty, nullptr);
+    EXPECT_EQ(key_waits_so_far(), waits + 1);
+    EXPECT_TRUE(screen_shows(dat_path + ": Wrong Datafile"));
 }
 
 // A long path is broken after a '/' or a blank, so that it fits the screen.

@@ -19,14 +19,13 @@ public:
     block_reader_class(map_class& m, level_file_class& f) : map(m), file(f) {}
     void read();
     int refused_backgrounds = 0;  // background headers past map_backgrounds_max
+    declared_size_struct declared;  // as the "[params]" lines gave it
 
 private:
     map_class& map;
     level_file_class& file;
     section open = section::none;
     size_t selected = 0;
-    int declared_width = 20;
-    int declared_height = 15;
     std::unordered_map<int, size_t> tile_positions;
     std::string line;
     bool ended = false;
@@ -159,12 +158,12 @@ void block_reader_class::params_line()
         case 0: map.time_limit = (uint32_t)int_value(v); break;
         case 1: map.title = v; break;
         case 2:
-            declared_height = int_value(v);
-            map.height = used_size(declared_height, map_grid_height);
+            declared.height = int_value(v);
+            map.height = used_size(declared.height, map_grid_height);
             break;
         case 3:
-            declared_width = int_value(v);
-            map.width = used_size(declared_width, map_grid_width);
+            declared.width = int_value(v);
+            map.width = used_size(declared.width, map_grid_width);
             break;
         case 4: map.spawn_x = pixel_x_value(v); break;
         case 5: map.spawn_y = pixel_y_value(v); break;
@@ -299,17 +298,17 @@ void block_reader_class::background_line()
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-// Reads declared_height rows of declared_width values, separated by any
+// Reads declared.height rows of declared.width values, separated by any
 // white space over any number of lines, keeping those that fit the grid.
 // Anything that is not a whole number, or the end of the file, ends the block.
 void block_reader_class::read_grid(int which)
 {
     open = section::none;
-    if (declared_width <= 0 || declared_height <= 0) return;
+    if (declared.width <= 0 || declared.height <= 0) return;
     const char* p = "";
     const char* end = p;
-    for (int row = 0; row < declared_height; row++) {
-        for (int column = 0; column < declared_width; column++) {
+    for (int row = 0; row < declared.height; row++) {
+        for (int column = 0; column < declared.width; column++) {
             while (true) {
                 while (p < end && is_blank(*p)) p++;
                 if (p < end) break;
@@ -341,9 +340,11 @@ void block_reader_class::read_grid(int which)
 
 std::string map_block_header(int n) { return "[map " + std::to_string(n) + "]"; }
 
-bool read_map_block(map_class& map, level_file_class& file, int map_number, int* refused_backgrounds)
+bool read_map_block(map_class& map, level_file_class& file, int map_number, int* refused_backgrounds,
+                    declared_size_struct* declared)
 {
     if (refused_backgrounds) *refused_backgrounds = 0;
+    if (declared) *declared = declared_size_struct();
     map.clear();
     std::string header = map_block_header(map_number);
     std::string line;
@@ -353,6 +354,7 @@ bool read_map_block(map_class& map, level_file_class& file, int map_number, int*
             block_reader_class reader(map, file);
             reader.read();
             if (refused_backgrounds) *refused_backgrounds = reader.refused_backgrounds;
+            if (declared) *declared = reader.declared;
             return true;
         }
     }

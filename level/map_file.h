@@ -16,9 +16,14 @@
 // surplus values of each grid row are read and dropped; a width or height of
 // 0 or less reads no grid values.  A [background N] header that would add a
 // background past map_backgrounds_max is refused with its lines; their
-// number goes to refused_backgrounds when it is given.
+// number goes to refused_backgrounds when it is given.  The size the block
+// declared, before the cut, goes to declared when it is given.
+struct declared_size_struct {
+    int width = 20;
+    int height = 15;
+};
 bool read_map_block(map_class& map, level_file_class& file, int map_number,
-                    int* refused_backgrounds = nullptr);
+                    int* refused_backgrounds = nullptr, declared_size_struct* declared = nullptr);
 
 // The file message of a block whose backgrounds past the limit were refused.
 extern const char* const too_many_backgrounds_text;

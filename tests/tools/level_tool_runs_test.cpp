@@ -8,13 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "level/lines.h"
 #include "level/map.h"
+#include "level/map_file.h"
 #include "platform/i_ttf.h"
 #include "render/map_view.h"
 #include "shell/assets.h"
 #include "tests/level/temp_game_folder.h"
 #include "tests/support/headless.h"
 #include "tools/levels/level_tool_runs.h"
+#include "tools/levels/source_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +25,28 @@ namespace {
 
 const char* good_source =
     "[level]\ntitle: Good\nlevelshot: good.bmp\n[map 1]\nplayer start: 0 10\n[grid]\n...\n...\n.E.\n###\n";
+
+// Block k of a level file: a w x h map titled title, its bottom row solid.
+std::string map_block(int k, const std::string& title, int w = 3, int h = 2, int rows = 2)
+{
+    std::string block = "[////////////////]\n[////////////////]\n[map " + std::to_string(k) + "]\n[params]\ntitle: " +
+                        title + "\nwidth: " + std::to_string(w) + "\nheight: " + std::to_string(h) +
+                        "\nspawn x: 0\nspawn y: 0\n[boundrys]\n";
+    int columns = w <= 400 ? w : 401;  // past the grid: one value a row more than it holds
+    for (int r = 0; r < rows; r++) {
+        for (int c = 0; c < columns; c++) block += r == rows - 1 ? "11 " : "0 ";
+        block += "\n";
+    }
+    return block;
+}
+
+// The numbers of the map blocks a level file holds.
+std::vector<int> blocks_of(const std::string& path)
+{
+    level_file_class file;
+    EXPECT_TRUE(file.open_full_path(path.c_str())) << path;
+    return map_block_numbers(file);
+}
 
 class LevelToolRuns : public ::testing::Test {
 protected:
@@ -109,6 +134,21 @@ TEST_F(LevelToolRuns, TwoLevelsNamingOneSnapshotAreRefused)
     EXPECT_EQ(files_under("levels and maps"), 0);
 }
 
+// A run stopped midway leaves its part file; the next build must not take
+// that file's maps into the level it writes.
+TEST_F(LevelToolRuns, APartFileLeftByAnEarlierRunLendsTheBuildNoMaps)
+{
+    const std::string level_file = game->root + "/levels and maps/a_good.lv2";
+    std::ofstream(level_file + ".part", std::ios::binary)
+        << "[params]\ntitle: Other\nnumber of maps: 3\n" + map_block(1, "Foreign") + map_block(2, "Foreign") +
+               map_block(3, "Foreign");
+    EXPECT_EQ(build_level_folder(sources, game->root), 0);
+    EXPECT_EQ(blocks_of(level_file), std::vector<int>{1});
+    EXPECT_EQ(text_of(level_file).find("Foreign"), std::string::npos);
+    EXPECT_FALSE(fs::exists(level_file + ".part"));
+    EXPECT_EQ(files_under("levels and maps"), 1);
+}
+
 // What reverse refuses, each a level maker's slip: nothing is written and
 // the run says why.
 TEST_F(LevelToolRuns, ReverseRefusesInputsThatAreNoLevelFileAndAnOutputThatIsTheInput)
@@ -130,7 +170,11 @@ TEST_F(LevelToolRuns, ReverseRefusesInputsThatAreNoLevelFileAndAnOutputThatIsThe
         {"an empty file", "", "", sources + "/new.level", "is not a level file: it has no map"},
         {"random bytes", noise, "", sources + "/new.level", "is not a level file: it has no map"},
         {"a level source given by mistake", good_source, "", sources + "/new.level",
-         "is not a level file: it has no map"},
+         "is a level source, not a level file"},
+        {"a level source after a comment and a byte-order mark", std::string("\xEF\xBB\xBF// mine\n") + good_source,
+         "", sources + "/new.level", "is a level source, not a level file"},
+        {"map blocks with one missing between them", "[params]\ntitle: Gap\n" + map_block(1, "A") + map_block(3, "C"),
+         "", sources + "/new.level", "has no block [map 2]"},
         {"the level file itself", "", level_file, level_file, level_file + itself},
         {"the level file itself by another path", "", level_file, roundabout, roundabout + itself},
     };
@@ -153,6 +197,75 @@ TEST_F(LevelToolRuns, ReverseRefusesInputsThatAreNoLevelFileAndAnOutputThatIsThe
     // The level file itself gives its source.
     EXPECT_EQ(reverse_level_file(sources, level_file, sources + "/new.level", ""), 0);
     EXPECT_TRUE(fs::exists(sources + "/new.level"));
+}
+
+// The game plays every map block a level file holds, whatever its "number of
+// maps" says (the map maker's save keeps them all): reverse takes them all.
+TEST_F(LevelToolRuns, ReverseTakesEveryMapBlockTheFileHolds)
+{
+    struct taken_case_struct {
+        const char* what;
+        std::string file;
+        std::vector<std::string> titles;  // of the source's maps, in order
+    } cases[] = {
+        {"[map 1] without \"number of maps\"", "[params]\ntitle: One\n" + map_block(1, "First"), {"First"}},
+        {"[map 1] and [map 2] without \"number of maps\"",
+         "[params]\ntitle: Two\n" + map_block(1, "First") + map_block(2, "Second"), {"First", "Second"}},
+        {"blocks out of order, more than \"number of maps\" counts",
+         "[params]\ntitle: Two\nnumber of maps: 1\n" + map_block(2, "Second") + map_block(1, "First"),
+         {"First", "Second"}},
+    };
+    const std::string from = sources + "/input.lv2", out = sources + "/new.level";
+    for (const taken_case_struct& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(from, std::ios::binary) << c.file;
+        testing::internal::CaptureStderr();
+        int result = reverse_level_file(sources, from, out, "");
+        std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(result, 0) << said;
+        EXPECT_EQ(said, "");
+        source_level_struct source;
+        source_error_struct error;
+        ASSERT_TRUE(read_level_source(text_of(out), out, source, error)) << error.text();
+        std::vector<std::string> titles;
+        for (const source_map_struct& m : source.maps) titles.push_back(m.title);
+        EXPECT_EQ(titles, c.titles);
+    }
+}
+
+// The game reads at most 400 columns and 300 rows of a map whatever size its
+// block claims; reverse writes what the game reads and says it was cut.
+TEST_F(LevelToolRuns, ReverseSaysWhereAClaimedSizeWasCutToTheGrid)
+{
+    struct cut_case_struct {
+        const char* what;
+        int width, height, rows;  // claimed, and the rows of values the file gives
+        size_t columns_written, rows_written;
+        std::string said;
+    } cases[] = {
+        {"a height past the grid", 3, 9999915, 301, 3, 300, "map 2: height 9999915 is cut to the grid's 300 rows"},
+        {"a width past the grid", 9999915, 2, 2, 400, 2, "map 2: width 9999915 is cut to the grid's 400 columns"},
+        {"both", 401, 302, 302, 400, 300,
+         "map 2: width 401 is cut to the grid's 400 columns, height 302 is cut to the grid's 300 rows"},
+    };
+    const std::string from = sources + "/input.lv2", out = sources + "/new.level";
+    for (const cut_case_struct& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(from, std::ios::binary)
+            << "[params]\ntitle: Big\nnumber of maps: 2\n" + map_block(1, "Small") +
+                   map_block(2, "Big", c.width, c.height, c.rows);
+        testing::internal::CaptureStderr();
+        int result = reverse_level_file(sources, from, out, "");
+        std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(result, 0) << said;
+        EXPECT_EQ(said, from + ": " + c.said + ", as the game reads it\n");
+        source_level_struct source;
+        source_error_struct error;
+        ASSERT_TRUE(read_level_source(text_of(out), out, source, error)) << error.text();
+        ASSERT_EQ(source.maps.size(), 2u);
+        EXPECT_EQ(source.maps[1].rows.size(), c.rows_written);
+        EXPECT_EQ(source.maps[1].width(), (int)c.columns_written);
+    }
 }
 
 }  // namespace

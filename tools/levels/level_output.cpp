@@ -1,7 +1,9 @@
 #include "tools/levels/level_output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "level/level_file.h"
@@ -39,11 +41,25 @@ void copy_map(const map_class& from, map_class& to)
     }
 }
 
+// The writer keeps every block the file it reads back holds: a part file
+// left by a run that was stopped midway would lend its maps to the level.
+static bool remove_leftover(const std::string& part, std::string& error)
+{
+    std::error_code failed;
+    std::filesystem::remove(part, failed);
+    if (!failed && !std::filesystem::exists(part, failed) && !failed) return true;
+    error = "could not remove \"" + part + "\", left by an earlier run";
+    return false;
+}
+
 bool write_level_file(const built_level_struct& built, const std::string& name, std::string& error)
 {
     const std::string part = name + ".part";
     const std::string part_path = "levels and maps/" + part;
     const std::string target = "levels and maps/" + name;
+    std::string part_full = full_filename(part_path.c_str());
+    std::string target_full = full_filename(target.c_str());
+    if (!remove_leftover(part_full, error)) return false;
     const std::string kept_level_to_start = level_to_start;
     level_to_start = part;
     current_level = built.level;
@@ -56,8 +72,6 @@ bool write_level_file(const built_level_struct& built, const std::string& name, 
         ok = save_lv2_file(part_path.c_str()) == 0 && key_waits_so_far() == waits + 1;  // the saved notice only
     }
     level_to_start = kept_level_to_start;
-    std::string part_full = full_filename(part_path.c_str());
-    std::string target_full = full_filename(target.c_str());
     if (ok && std::rename(part_full.c_str(), target_full.c_str()) != 0) ok = false;
     if (!ok) {
         std::remove(part_full.c_str());
@@ -66,8 +80,48 @@ bool write_level_file(const built_level_struct& built, const std::string& name, 
     return ok;
 }
 
+// A level source named by mistake holds "[map 1]" lines as a level file
+// does; it begins with its [level] section, which no level file has.
+static bool is_level_source(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    for (bool first = true; std::getline(in, line); first = false) {
+        if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        size_t begin = line.find_first_not_of(" \t\r");
+        if (begin == std::string::npos || line.compare(begin, 2, "//") == 0) continue;
+        return line.compare(0, 7, "[level]") == 0;
+    }
+    return false;
+}
+
+// The maps of a level file as the game reads them: every block it holds,
+// and those its "number of maps" counts; 0 when it holds none.
+static int map_count(const std::string& path, const level_class& level)
+{
+    level_file_class file;
+    std::vector<int> blocks;
+    if (file.open_full_path(path.c_str())) blocks = map_block_numbers(file);
+    if (blocks.empty()) return 0;
+    return std::max(blocks.back(), level.number_of_maps);
+}
+
+// The note for a size the game's reader cut to its grid, "" when none was.
+static std::string cut_size_note(const std::string& path, int k, const declared_size_struct& declared)
+{
+    std::string cut;
+    if (declared.width > map_grid_width)
+        cut = "width " + std::to_string(declared.width) + " is cut to the grid's " + std::to_string(map_grid_width) +
+              " columns";
+    if (declared.height > map_grid_height)
+        cut += (cut.empty() ? "" : ", ") + std::string("height ") + std::to_string(declared.height) +
+               " is cut to the grid's " + std::to_string(map_grid_height) + " rows";
+    if (cut.empty()) return "";
+    return path + ": map " + std::to_string(k) + ": " + cut + ", as the game reads it";
+}
+
 bool read_level_file(const std::string& path, level_class& level, std::vector<std::unique_ptr<map_class>>& maps,
-                     std::string& error)
+                     std::string& error, std::vector<std::string>* notes)
 {
     level_file_class file;
     if (!file.open_full_path(path.c_str())) {
@@ -77,17 +131,26 @@ bool read_level_file(const std::string& path, level_class& level, std::vector<st
     level = level_class();
     read_level_part(level, file);
     maps.clear();
-    if (level.number_of_maps < 1) {  // an empty file, other bytes, a level source named by mistake
+    int count = map_count(path, level);
+    if (count < 1) {  // an empty file, other bytes
         error = "\"" + path + "\" is not a level file: it has no map";
         return false;
     }
-    for (int k = 1; k <= level.number_of_maps; k++) {
+    if (is_level_source(path)) {
+        error = "\"" + path + "\" is a level source, not a level file";
+        return false;
+    }
+    for (int k = 1; k <= count; k++) {
         maps.push_back(std::make_unique<map_class>());
-        if (!file.open_full_path(path.c_str()) || !read_map_block(*maps.back(), file, k)) {
+        declared_size_struct declared;
+        if (!file.open_full_path(path.c_str()) || !read_map_block(*maps.back(), file, k, nullptr, &declared)) {
             error = "\"" + path + "\" has no block [map " + std::to_string(k) + "]";
             return false;
         }
+        std::string note = cut_size_note(path, k, declared);
+        if (notes && !note.empty()) notes->push_back(note);
     }
+    level.number_of_maps = count;
     return true;
 }
 

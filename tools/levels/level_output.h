@@ -20,16 +20,21 @@ void copy_map(const map_class& from, map_class& to);
 // called by the tool and the tests; writes built as "levels and maps/" + name
 // next to the executable (arg_string) with save_lv2_file. The maps are written
 // one at a time into name + ".part", the writer reading the earlier maps back
-// from it, and the file takes its name only when whole. Leaves current_level
+// from it, and the file takes its name only when whole; a part file an
+// earlier run left is removed first, so none of its maps comes along. Leaves current_level
 // and current_map holding the level and its last map. Returns false with the
 // reason (the part file removed) when the writer fails or shows any box.
 bool write_level_file(const built_level_struct& built, const std::string& name, std::string& error);
 
 // called by the tool and the tests; reads a level file (a path as it stands)
-// into level and one map per map block; returns false with the reason when
-// the file cannot be read, has no map (not a level file) or lacks a block
+// into level and maps 1 to N as the game reads them: N the highest block the
+// file holds, or its "number of maps" when that is more, which number_of_maps
+// then says. Returns false with the reason when the file cannot be read, has
+// no map block (not a level file), is a level source or lacks a block below N.
+// A map whose declared width or height the game cuts to the grid adds a line
+// "path: map K: ..." to notes when they are given.
 bool read_level_file(const std::string& path, level_class& level, std::vector<std::unique_ptr<map_class>>& maps,
-                     std::string& error);
+                     std::string& error, std::vector<std::string>* notes = nullptr);
 
 // called by the tool; saves a picture as a BMP under a temporary name and
 // renames it to path once whole; returns false (nothing left) on failure

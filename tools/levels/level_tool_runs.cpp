@@ -139,6 +139,24 @@ public:
     ALFONT_FONT* font;
 };
 
+// The level's own legend entries of its earlier source.
+bool read_earlier_legend(const std::string& earlier, std::vector<legend_entry_struct>& base)
+{
+    std::string text;
+    source_level_struct old;
+    source_error_struct error;
+    if (!read_whole_file(earlier, text)) {
+        std::fprintf(stderr, "%s: cannot read\n", earlier.c_str());
+        return false;
+    }
+    if (!read_level_source(text, earlier, old, error)) {
+        std::fprintf(stderr, "%s\n", error.text().c_str());
+        return false;
+    }
+    base = old.legend;
+    return true;
+}
+
 }  // namespace
 
 int build_level_folder(const std::string& folder, const std::string& build_folder)
@@ -199,27 +217,16 @@ int reverse_level_file(const std::string& folder, const std::string& level_file,
     legend_class shared;
     if (!read_shared_legend(folder, shared)) return 1;
     std::vector<legend_entry_struct> base;
-    if (!earlier.empty()) {
-        std::string text;
-        source_level_struct old;
-        source_error_struct error;
-        if (!read_whole_file(earlier, text)) {
-            std::fprintf(stderr, "%s: cannot read\n", earlier.c_str());
-            return 1;
-        }
-        if (!read_level_source(text, earlier, old, error)) {
-            std::fprintf(stderr, "%s\n", error.text().c_str());
-            return 1;
-        }
-        base = old.legend;
-    }
+    if (!earlier.empty() && !read_earlier_legend(earlier, base)) return 1;
     level_class level;
     std::vector<std::unique_ptr<map_class>> maps;
     std::string error;
-    if (!read_level_file(level_file, level, maps, error)) {
+    std::vector<std::string> notes;
+    if (!read_level_file(level_file, level, maps, error, &notes)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    for (const std::string& note : notes) std::fprintf(stderr, "%s\n", note.c_str());
     std::vector<const map_class*> map_list;
     for (const auto& m : maps) map_list.push_back(m.get());
     source_level_struct source;

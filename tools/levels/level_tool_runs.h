@@ -18,7 +18,9 @@ int build_level_folder(const std::string& folder, const std::string& build_folde
 // called by the tool's "reverse"; writes the source of level_file to out, with
 // the legend characters of the earlier source when one is named (else "");
 // returns 0, or 1 after a message on stderr with nothing written (out is the
-// level file itself, or level_file is no level file: it has no map)
+// level file itself, or level_file is no level file: it has no map block, or
+// is a level source). Every map block the file holds is reversed, whatever its
+// "number of maps" says; a map size the game cuts to the grid is told on stderr.
 int reverse_level_file(const std::string& folder, const std::string& level_file, const std::string& out,
                        const std::string& earlier);
 

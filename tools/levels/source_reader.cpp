@@ -132,6 +132,7 @@ private:
     bool real_pair(const std::string& text, int column, float& a, float& b);
     bool whole(const std::string& text, int column, int& v);
     bool count(const std::string& text, int column, uint32_t& v);
+    bool title(const setting_struct& s, std::string& to);
 };
 
 bool source_reader_class::read(const std::string& text, source_error_struct& error)
@@ -346,6 +347,22 @@ bool source_reader_class::once(const std::string& key)
     return true;
 }
 
+// A title goes into the level file byte for byte and is drawn in the game's
+// font, so it is printable UTF-8 text: a NUL would cut it short.
+bool source_reader_class::title(const setting_struct& s, std::string& to)
+{
+    if (s.value.size() > 200) return fail(s.value_column, "a title has at most 200 characters");
+    size_t bad = first_unprintable(s.value);
+    if (bad != std::string::npos) {
+        int length;
+        size_t at = line_text.find(s.value, s.value_column - 1);  // the value's bytes in the line
+        return fail((int)(at + bad) + 1,
+                    "a title is printable UTF-8 text, not " + character_name(s.value, bad, length));
+    }
+    to = s.value;
+    return true;
+}
+
 bool source_reader_class::whole(const std::string& text, int column, int& v)
 {
     if (!read_int(text, v)) return fail(column, "\"" + text + "\" is not a whole number");
@@ -380,10 +397,8 @@ bool source_reader_class::level_setting(const std::string& text)
     if (!split_setting(text, s)) return not_a_setting(text);
     int n;
     if (s.key == "title") {
-        if (s.value.size() > 200) return fail(s.value_column, "a title has at most 200 characters");
-        level.title = s.value;
         level.title_place = here(s.value_column);
-        return once(s.key);
+        return title(s, level.title) && once(s.key);
     }
     if (s.key == "levelshot") {
         if (!is_plain_file_name(s.value)) return fail(s.value_column, "the levelshot is a picture's file name");
@@ -493,11 +508,7 @@ bool source_reader_class::map_setting(const std::string& text)
     if (!setting) return fail(1, "a setting is a name, a colon and a value");
     source_map_struct& m = map();
     int n;
-    if (s.key == "title") {
-        if (s.value.size() > 200) return fail(s.value_column, "a title has at most 200 characters");
-        m.title = s.value;
-        return once(s.key);
-    }
+    if (s.key == "title") return title(s, m.title) && once(s.key);
     if (s.key == "time limit") return count(s.value, s.value_column, m.time_limit) && once(s.key);
     if (s.key == "player start") {
         m.has_player_start = true;

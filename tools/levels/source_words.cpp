@@ -87,6 +87,9 @@ int character_column(const std::string& text, size_t at)
     return column;
 }
 
+// A character named by its code in messages, and refused in titles.
+static bool is_control(uint32_t code) { return code < 32 || (code >= 127 && code < 160); }
+
 std::string character_name(const std::string& text, size_t at, int& length)
 {
     uint32_t code = 0;
@@ -97,13 +100,24 @@ std::string character_name(const std::string& text, size_t at, int& length)
         std::snprintf(name, sizeof name, "byte 0x%02X", at < text.size() ? (unsigned char)text[at] : 0u);
         return name;
     }
-    if (code < 32 || (code >= 127 && code < 160)) {
+    if (is_control(code)) {
         std::snprintf(name, sizeof name, "U+%04X", (unsigned)code);
         return name;
     }
     if (length == 1) return "'" + text.substr(at, 1) + "'";
     std::snprintf(name, sizeof name, " (U+%04X)", (unsigned)code);
     return "'" + text.substr(at, length) + "'" + name;
+}
+
+size_t first_unprintable(const std::string& text)
+{
+    uint32_t code = 0;
+    for (size_t k = 0; k < text.size();) {
+        int n = utf8_length(text, k, code);
+        if (n == 0 || is_control(code)) return k;
+        k += n;
+    }
+    return std::string::npos;
 }
 
 std::string visible_text(const std::string& text)

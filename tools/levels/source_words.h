@@ -44,6 +44,10 @@ int character_column(const std::string& text, size_t at);
 // ASCII, 'é' (U+00E9) for others, U+0000 for control characters, byte 0xFF for
 // a byte that begins no UTF-8 character; length is set to its bytes
 std::string character_name(const std::string& text, size_t at, int& length);
+// returns the byte offset of the first control character of text (U+0000 to
+// U+001F, U+007F to U+009F) or byte that begins no UTF-8 character, or
+// std::string::npos when text is printable UTF-8 throughout
+size_t first_unprintable(const std::string& text);
 // returns text with its control characters shown as \xNN, so a message prints whole
 std::string visible_text(const std::string& text);
 

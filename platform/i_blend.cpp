@@ -2,8 +2,10 @@
 // (source and destination of one depth) are mixed row by row through
 // bmp->line by the rows of i_blend_rows (SSE2 where the processor has it);
 // anything else goes pixel by pixel through the library's
-// getpixel and putpixel, converting between depths, so every pairing works
-// and Allegro's global blender is never touched.
+// getpixel and putpixel, converting between depths, so every pairing works.
+// The plain translucent blits never touch Allegro's global blender; the
+// library-matching sprites set it (trans or multiply) only where they hand
+// the drawing to the library's draw_trans_sprite (other depths, video bitmaps).
 #include "platform/i_blend.h"
 
 #include <algorithm>
@@ -136,6 +138,7 @@ void library_sprite(library_blender_type blender, BITMAP* src, BITMAP* dst, int 
         return;
     }
     blit_span_struct s = clip_span(dst, x, y, src->w, src->h);
+    if (s.empty()) return;
     const int depth = bitmap_color_depth(dst);
     const uint16_t mask = uint16_t(bitmap_mask_color(src));
     for (int j = 0; j < s.h; ++j)

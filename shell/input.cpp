@@ -28,27 +28,27 @@ struct input_state_struct {
     bool joystick_available = false;
 };
 
-input_state_struct input;
+input_state_struct input_state;
 
 }  // namespace
 
-bool& button_a = input.button_a;
-bool& button_b = input.button_b;
-bool& button_x = input.button_x;
-bool& button_y = input.button_y;
-bool& button_up = input.button_up;
-bool& button_down = input.button_down;
-bool& button_left = input.button_left;
-bool& button_right = input.button_right;
-bool& release_a = input.release_a;
-bool& release_b = input.release_b;
-bool& release_x = input.release_x;
-bool& release_up = input.release_up;
-bool& keyboard_available = input.keyboard_available;
-bool& mouse_available = input.mouse_available;
-bool& joystick_available = input.joystick_available;
+bool& button_a = input_state.button_a;
+bool& button_b = input_state.button_b;
+bool& button_x = input_state.button_x;
+bool& button_y = input_state.button_y;
+bool& button_up = input_state.button_up;
+bool& button_down = input_state.button_down;
+bool& button_left = input_state.button_left;
+bool& button_right = input_state.button_right;
+bool& release_a = input_state.release_a;
+bool& release_b = input_state.release_b;
+bool& release_x = input_state.release_x;
+bool& release_up = input_state.release_up;
+bool& keyboard_available = input_state.keyboard_available;
+bool& mouse_available = input_state.mouse_available;
+bool& joystick_available = input_state.joystick_available;
 
-void reset_input_state() { input = input_state_struct(); }
+void reset_input_state() { input_state = input_state_struct(); }
 
 
 

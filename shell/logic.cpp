@@ -51,30 +51,30 @@ struct tick_state_struct {
     bool F_map_maker_mode = false;
 };
 
-tick_state_struct tick;
+tick_state_struct tick_state;
 
 }  // namespace
 
-int& game_state = tick.game_state;
-int& pre_pause_gamestate = tick.pre_pause_gamestate;
-int& player_lives = tick.player_lives;
-int& finished_round_counter = tick.finished_round_counter;
-int& current_chain = tick.current_chain;
-int& chain_award = tick.chain_award;
-int& chain_award_counter = tick.chain_award_counter;
-int& killed_em_all_counter = tick.killed_em_all_counter;
-bool& release_f1 = tick.release_f1;
-bool& release_f2 = tick.release_f2;
-bool& release_f6 = tick.release_f6;
-bool& no_time_limits = tick.no_time_limits;
-bool& no_killed_em_all = tick.no_killed_em_all;
-bool& no_chain_awards = tick.no_chain_awards;
-bool& F_disable_edits = tick.F_disable_edits;
-bool& F_draw_backgrounds = tick.F_draw_backgrounds;
-bool& F_debug_mode = tick.F_debug_mode;
-bool& F_map_maker_mode = tick.F_map_maker_mode;
+int& game_state = tick_state.game_state;
+int& pre_pause_gamestate = tick_state.pre_pause_gamestate;
+int& player_lives = tick_state.player_lives;
+int& finished_round_counter = tick_state.finished_round_counter;
+int& current_chain = tick_state.current_chain;
+int& chain_award = tick_state.chain_award;
+int& chain_award_counter = tick_state.chain_award_counter;
+int& killed_em_all_counter = tick_state.killed_em_all_counter;
+bool& release_f1 = tick_state.release_f1;
+bool& release_f2 = tick_state.release_f2;
+bool& release_f6 = tick_state.release_f6;
+bool& no_time_limits = tick_state.no_time_limits;
+bool& no_killed_em_all = tick_state.no_killed_em_all;
+bool& no_chain_awards = tick_state.no_chain_awards;
+bool& F_disable_edits = tick_state.F_disable_edits;
+bool& F_draw_backgrounds = tick_state.F_draw_backgrounds;
+bool& F_debug_mode = tick_state.F_debug_mode;
+bool& F_map_maker_mode = tick_state.F_map_maker_mode;
 
-void reset_tick_state() { tick = tick_state_struct(); }
+void reset_tick_state() { tick_state = tick_state_struct(); }
 
 void debug_and_edits()
 {

@@ -19,17 +19,17 @@ struct loop_state_struct {
     bool screen_is_black = false;
 };
 
-loop_state_struct loop;
+loop_state_struct main_loop_state;
 
 }  // namespace
 
-volatile int& process = loop.process;
-volatile int& ten_mili_seconds = loop.ten_mili_seconds;
-volatile bool& abort_game = loop.abort_game;
-bool& smooth_as_possible = loop.smooth_as_possible;
-bool& screen_is_black = loop.screen_is_black;
+volatile int& process = main_loop_state.process;
+volatile int& ten_mili_seconds = main_loop_state.ten_mili_seconds;
+volatile bool& abort_game = main_loop_state.abort_game;
+bool& smooth_as_possible = main_loop_state.smooth_as_possible;
+bool& screen_is_black = main_loop_state.screen_is_black;
 
-void reset_loop_state() { loop = loop_state_struct(); }
+void reset_loop_state() { main_loop_state = loop_state_struct(); }
 
 bool page_flipping_on = true;
 

@@ -36,26 +36,26 @@ struct round_state_struct {
     bool F_show_congrats_banner = false;
 };
 
-round_state_struct round;
+round_state_struct round_state;
 
 }  // namespace
 
-std::string& title_screen_level = round.title_screen_level;
-std::string& level_to_start = round.level_to_start;
-int& pre_game_counter = round.pre_game_counter;
-int& go_banner_counter = round.go_banner_counter;
-int& award_counter = round.award_counter;
-int& ellapsed_time = round.ellapsed_time;
-int& time_left_in_round = round.time_left_in_round;
-int& clock_time_suspended_at = round.clock_time_suspended_at;
-int& time_when_completed = round.time_when_completed;
-int& time_to_kill_all_the_bears = round.time_to_kill_all_the_bears;
-int& num_of_enemies_left = round.num_of_enemies_left;
-int& simultanious_kill = round.simultanious_kill;
-int& total_points_in_the_fer = round.total_points_in_the_fer;
-bool& F_show_congrats_banner = round.F_show_congrats_banner;
+std::string& title_screen_level = round_state.title_screen_level;
+std::string& level_to_start = round_state.level_to_start;
+int& pre_game_counter = round_state.pre_game_counter;
+int& go_banner_counter = round_state.go_banner_counter;
+int& award_counter = round_state.award_counter;
+int& ellapsed_time = round_state.ellapsed_time;
+int& time_left_in_round = round_state.time_left_in_round;
+int& clock_time_suspended_at = round_state.clock_time_suspended_at;
+int& time_when_completed = round_state.time_when_completed;
+int& time_to_kill_all_the_bears = round_state.time_to_kill_all_the_bears;
+int& num_of_enemies_left = round_state.num_of_enemies_left;
+int& simultanious_kill = round_state.simultanious_kill;
+int& total_points_in_the_fer = round_state.total_points_in_the_fer;
+bool& F_show_congrats_banner = round_state.F_show_congrats_banner;
 
-void reset_round_state() { round = round_state_struct(); }
+void reset_round_state() { round_state = round_state_struct(); }
 
 
 // A camera value of the map that is -999 keeps the camera's own.

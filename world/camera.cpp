@@ -10,12 +10,12 @@ struct camera_state_struct {
     float camera_y = 0.0f;
 };
 
-camera_state_struct view;
+camera_state_struct camera_state;
 
 }  // namespace
 
-camera_class& camera = view.camera;
-float& camera_x = view.camera_x;
-float& camera_y = view.camera_y;
+camera_class& camera = camera_state.camera;
+float& camera_x = camera_state.camera_x;
+float& camera_y = camera_state.camera_y;
 
-void reset_camera_state() { view = camera_state_struct(); }
+void reset_camera_state() { camera_state = camera_state_struct(); }

@@ -100,6 +100,28 @@ TEST_P(blend_library_test, OddWidthsAndClippingAtEachEdgeMatchTheLibrary)
         }
 }
 
+// A HUD plate slid wholly off one side of the frame, however far, draws
+// nothing and reaches no pixel address outside its rows.
+TEST_P(blend_library_test, ASpriteWhollyOffTheFrameLeavesItAsItIs)
+{
+    struct case_struct {
+        int x, y;
+    };
+    const case_struct cases[] = {{-12, 2}, {41, 2}, {5, -4}, {5, 12}, {-2000000000, 2}, {2000000000, 2},
+                                 {5, -2000000000}, {5, 2000000000}};
+    pixel_noise_struct noise(29u + unsigned(depth()));
+    for (const case_struct& c : cases) {
+        BITMAP* sprite = noise_bitmap(11, 3, noise, true);
+        BITMAP* dst = noise_bitmap(41, 12, noise, false);
+        BITMAP* before = copy_of(dst);
+        fast_draw(blender(), sprite, dst, c.x, c.y, 128);
+        EXPECT_EQ(differing(snapshot(dst), snapshot(before)), 0) << c.x << "," << c.y;
+        destroy_bitmap(sprite);
+        destroy_bitmap(dst);
+        destroy_bitmap(before);
+    }
+}
+
 TEST_P(blend_library_test, SubBitmapsAndAlphasOutOfRangeMatchTheLibrary)
 {
     pixel_noise_struct noise(29u + unsigned(depth()));

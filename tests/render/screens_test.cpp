@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "level/level.h"
-#include "level/level_writer.h"
 #include "render/screens.h"
 #include "render/text.h"
 #include "shell/datafile.h"
@@ -106,10 +105,7 @@ TEST_F(ScreensTest, TitleFrameFollowsTheHighlightAlpha)
 
 TEST_F(ScreensTest, CreditLineNamesOurMakersAndAddress)
 {
-    std::string credit = credit_line_text();
-    EXPECT_NE(credit.find("Kelvoran"), std::string::npos);
-    EXPECT_NE(credit.find(level_file_web_address), std::string::npos);
-    EXPECT_EQ(credit.find("Ulvesk"), std::string::npos);
+    EXPECT_STREQ(credit_line_text(), "By the Kelvoran developers - kelvoran.test");
 }
 
 // In the game's own small font the credit line fits the screen, centred on

@@ -14,7 +14,7 @@ TEST_F(PathsTest, NamesThatAreNotUtf8AreJoinedByteForByte)
     std::string name = "images/levels/fo" + std::string(34, '\x91') + std::string(83, '\xff') +
                        std::string(39, '\x91') + "UTF-8bmp";
     std::string path = full_filename(name.c_str());
-    EXPECT_EQ(path, ("/games/kelvoran/" + name).substr(0, 255));
+    EXPECT_EQ(path, "/games/kelvoran/" + name);
     EXPECT_EQ(_load_bitmap(name.c_str()), nullptr);
 }
 

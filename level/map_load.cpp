@@ -44,6 +44,7 @@ int load_map_from_level(int map_number, const std::string& file_name)
     player.x_velocity = 0.0f;
     player.y_velocity = 0.0f;
     player.get_off_ramp();
+    player.been_in_map = false;  // until a tick sees it there: a spawn may lie below the map
     return 0;
 }
 

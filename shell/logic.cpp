@@ -161,15 +161,17 @@ static void pause_on_x()
 // edge is down there has fallen out.  A finished round is not lost by it, nor
 // is the empty map a level file without its block leaves: starting again
 // would read the same missing block, say so again and take a life, for ever.
-// The fall counts only once the countdown is over (in play, or in the title
-// demo): a level file that starts the bear out of its map then costs one life
-// per countdown, and a level start never starts the level again from its own tick.
+// Nor is a bear that a level file starts below its map: it never was in the
+// map, and starting again would put it there again, a life each time; its
+// round goes on, to be paused and left.  A fall counts only once the
+// countdown is over (in play, or in the title demo), as nothing is lost
+// while the countdown holds the bear.
 static bool fell_out_of_the_map()
 {
     bool demo = game_state == title_screen_state || game_state == choose_level_state;
     bool counts = game_state == playing_state || (demo && pre_game_counter == 0);
-    return counts && current_map.block_read && player.y >= (float)(get_map_height() * tile_size) &&
-           !round_is_finished();
+    return counts && current_map.block_read && player.been_in_map &&
+           player.y >= (float)(get_map_height() * tile_size) && !round_is_finished();
 }
 
 // The demo's bear that fell out runs its level again, behind the same menu.

@@ -20,6 +20,7 @@ void character_class::update_pos()
     update_ground_flag();
     move_vertically(vertical_result);
     prevent_from_going_off_map();
+    note_being_in_map();
 }
 
 // On the ground the friction adds to the air's drag; on_ground is last tick's.
@@ -106,4 +107,11 @@ void character_class::prevent_from_going_off_map()
         set_right_edge(right_limit);
         x_velocity = 0;
     }
+}
+
+// Only a bear that has been in the map can fall out of it: one that a level
+// file puts below the map's last row is never in play there.
+void character_class::note_being_in_map()
+{
+    if (y < (float)(get_map_height() * 16)) been_in_map = true;
 }

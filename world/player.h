@@ -39,6 +39,7 @@ public:
     int knockback;                 // non-zero: a hit pushes the bear back
     float stomp_damage;            // damage a stomp deals to an enemy
     int keys;                      // keys held
+    bool been_in_map;              // its top edge was above the map's bottom since the map was loaded
 
     character_class() { init(); }
 
@@ -56,6 +57,7 @@ public:
         energy = 30.0f; max_energy = 30;
         anim_counter = 0; anim_delay = 0; invincibility_counter = 0;
         knockback = 1; stomp_damage = 1.0f; keys = 0;
+        been_in_map = false;
     }
 
     // Input operations, called by the logic tick and the title demo.
@@ -216,6 +218,8 @@ private:
     void update_ground_flag();
     void move_vertically(int vertical_result);
     void prevent_from_going_off_map();
+    // called by update_pos last; been_in_map set once the top edge is above the map's bottom
+    void note_being_in_map();
 };
 
 extern character_class player;  // the one bear, built before the program starts

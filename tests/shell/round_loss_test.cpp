@@ -1,6 +1,7 @@
 // How a round is lost, over the real tick: not by an enemy once the exit is
-// reached, by a fall out of a map with no floor under the bear, and once per
-// countdown by a bear that a level file starts out of its map.
+// reached nor while the countdown holds the bear, by a fall out of a map with
+// no floor under the bear, and not by a bear that a level file starts below
+// its map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -221,6 +222,7 @@ TEST(EmptyMapTest, AMapWithoutRowsIsNoPit)
 struct outside_start_struct {
     const char* name;
     int spawn_x, spawn_y;
+    bool falls;  // the start is in the map (right of it the bear is kept at its edge) over nothing
 };
 
 void PrintTo(const outside_start_struct& r, std::ostream* os) { *os << r.name; }
@@ -230,7 +232,7 @@ fixture_level_struct outside_level(const outside_start_struct& row)
     fixture_level_struct level;
     level.spawn_x = row.spawn_x;
     level.spawn_y = row.spawn_y;
-    level.floor_row = row.spawn_y < map_bottom ? -1 : 12;  // the bear right of the map falls too
+    if (row.falls) level.floor_row = -1;
     return level;
 }
 
@@ -239,28 +241,30 @@ protected:
     game_session_class session;
 };
 
-// The level start returns; the countdown holds the bear, and each start of
-// play finds it out of the map and costs one life, down to 0 and no further.
-// The game keeps answering: X pauses, and the pause menu leads to the title.
-TEST_P(OutsideStartTest, APlayableLevelLosesALifePerCountdownAndKeepsAnswering)
+// The level start returns, and the game keeps answering: X pauses and the
+// pause menu leads to the title.  A bear started below the map was never in
+// it and loses nothing, its round going on; one that starts in the map over
+// nothing falls out during the countdown and, once play begins, loses one
+// life per countdown, down to 0 and no further.
+TEST_P(OutsideStartTest, APlayableLevelStartsAndKeepsAnswering)
 {
-    session.write_level("outside.lv2", outside_level(GetParam()).text());
+    const outside_start_struct row = GetParam();
+    session.write_level("outside.lv2", outside_level(row).text());
     session.start();
     player_lives = 3;
     session.start_level("outside.lv2");
     EXPECT_EQ(game_state, pre_game_state);
-    EXPECT_EQ(player_lives, 3) << "no life goes while the countdown holds the bear";
     ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 250);
-    EXPECT_EQ(player_lives, 3);
+    EXPECT_EQ(player_lives, 3) << "nothing is lost while the countdown holds the bear";
     session.run("1");
-    EXPECT_EQ(player_lives, 2) << "the first tick of play finds the bear out of the map";
-    EXPECT_EQ(game_state, pre_game_state);
+    EXPECT_EQ(player_lives, row.falls ? 2 : 3);
+    EXPECT_EQ(game_state, row.falls ? pre_game_state : playing_state);
     for (int t = 0; t < 2000; t++) {
         session.run("1");
         ASSERT_GE(player_lives, 0);
     }
-    EXPECT_EQ(player_lives, 0);
-    ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
+    EXPECT_EQ(player_lives, row.falls ? 0 : 3);
+    ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), -1);
     session.run("1 x");
     ASSERT_EQ(game_state, paused_state);
     session.run("100");
@@ -270,19 +274,24 @@ TEST_P(OutsideStartTest, APlayableLevelLosesALifePerCountdownAndKeepsAnswering)
     EXPECT_EQ(level_to_start, title_screen_level);
 }
 
-// The title level out of its map: the demo starts its level again after
-// each countdown, behind the same menu, and takes no life.
-TEST_P(OutsideStartTest, TheTitleDemoStartsAgainAndTheMenuAnswers)
+// The title level out of its map: the demo starts its level again only
+// after a fall from inside the map, behind the same menu, and takes no life.
+TEST_P(OutsideStartTest, TheTitleDemoKeepsItsMenuAnswering)
 {
-    session.write_level(title_screen_level, outside_level(GetParam()).text());
+    const outside_start_struct row = GetParam();
+    session.write_level(title_screen_level, outside_level(row).text());
     player_lives = 3;
     session.start();
     EXPECT_EQ(game_state, title_screen_state);
-    int restarts = 0;
+    int restarts = 0, last_count = pre_game_counter;
     session.run("1200", [&] {
-        if (pre_game_counter == 258) restarts++;
+        if (pre_game_counter > last_count) restarts++;  // a countdown begun again
+        last_count = pre_game_counter;
     });
-    EXPECT_GE(restarts, 3);
+    if (row.falls)
+        EXPECT_GE(restarts, 3);
+    else
+        EXPECT_EQ(restarts, 0);
     EXPECT_EQ(player_lives, 3);
     EXPECT_EQ(game_state, title_screen_state);
     session.run("1; 1 a");
@@ -291,11 +300,11 @@ TEST_P(OutsideStartTest, TheTitleDemoStartsAgainAndTheMenuAnswers)
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, OutsideStartTest,
-    ::testing::Values(outside_start_struct{"below_the_map", 48, 100000},
-                      outside_start_struct{"at_the_int_limit", 48, 2147483647},
-                      outside_start_struct{"just_below_the_last_row", 48, map_bottom},
-                      outside_start_struct{"right_of_the_map", 100000, 100},
-                      outside_start_struct{"far_right_of_the_map", 2147483647, 100}),
+    ::testing::Values(outside_start_struct{"below_the_map", 48, 100000, false},
+                      outside_start_struct{"at_the_int_limit", 48, 2147483647, false},
+                      outside_start_struct{"just_below_the_last_row", 48, map_bottom, false},
+                      outside_start_struct{"right_of_the_map", 100000, 100, true},
+                      outside_start_struct{"far_right_of_the_map", 2147483647, 100, true}),
     [](const ::testing::TestParamInfo<outside_start_struct>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "level/map.h"
 #include "level/ramp.h"
+#include "level/tiles.h"
 #include "shell/notices.h"
 #include "world/player.h"
 
@@ -43,11 +44,35 @@ static bool feet_cross_line(const ramp_class& r)
     return bottom + player.y_velocity >= ramp_line_y(r, centre + player.x_velocity);
 }
 
+// The line's high end is the top row of the high cell, one row lower than the
+// feet of a bear standing on ground at that cell's height.  A bear walking off
+// the high end onto such ground would keep its lowest row inside the ground's
+// cell row, where the ground's wall face stops it; it stands on the ground's
+// top face instead.  Off the low end the floor's top is the row under the
+// line's end, so nothing is needed there.
+static void stand_on_ground_past_high_end(const ramp_class& r)
+{
+    int centre = player.get_center_int();
+    bool past_high_end = r.get_up_going_right() ? centre > r.get_right_edge() : centre < r.get_left_edge();
+    int face = r.get_top_map_y();
+    if (!past_high_end || player.get_bottom_edge() < face) return;
+    bool ground = false;
+    for (int i = 0; i < player.width; i++)
+        if (is_platform_block(block_type_at((int)player.x + i, face))) ground = true;
+    if (!ground) return;
+    player.set_bottom_edge((float)(face - 1));
+    player.y_velocity = 0;
+    player.on_ground = true;
+}
+
 int get_on_a_ramp_judge()
 {
     for (const ramp_class& ramp : current_map.ramps) {
         if (ramp.id == player.ramp_id) {
-            if (!centre_on_ramp(ramp)) player.get_off_ramp();
+            if (!centre_on_ramp(ramp)) {
+                player.get_off_ramp();
+                stand_on_ground_past_high_end(ramp);
+            }
             continue;
         }
         // The first ramp whose line the feet cross ends the search, also when

@@ -1,8 +1,11 @@
-// Every ramp of every map of every shipped level takes a bear that walks onto
-// it: set down at rest on the floor just before the ramp's low end and held
-// toward the ramp (no jump), the bear gets on the ramp and rises along it. A
-// wall face at the low end (a solid cell under it, a stone beside it) would
-// stop the walk, and only a jump would get the bear on.
+// Every ramp of every map of every shipped level takes a bear that only
+// walks: set down at rest on the floor just before the ramp's low end and held
+// toward the ramp (no jump), the bear gets on the ramp, rises along it and
+// walks on past its high end by a cell; held back the other way it comes down
+// again and walks on past the low end by a cell.  A wall face at the low end
+// (a solid cell under it, a stone beside it) would stop the walk up, and
+// ground beyond the high end that the feet meet from inside its cell row would
+// stop the bear just past the top; only a jump would free it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,15 +36,18 @@ std::vector<std::string> shipped_level_files()
     return names;
 }
 
-// How the walk onto one ramp went.
+// How the walk over one ramp went.
 struct ramp_walk_struct {
-    bool set_down = false;  // a floor under the bear's place and no wall in its box
-    bool got_on = false;    // the bear stood on the ramp
-    int rise = 0;           // the most pixels its feet rose above the floor while on the ramp
-    float stopped_x = 0;    // where the bear was at the end
+    bool set_down = false;    // a floor under the bear's place and no wall in its box
+    bool got_on = false;      // the bear stood on the ramp
+    int rise = 0;             // the most pixels its feet rose above the floor while on the ramp
+    bool past_top = false;    // its centre went a cell past the high end
+    bool past_foot = false;   // and back down, a cell past the low end
+    float stopped_x = 0, stopped_y = 0;  // where the bear was when a leg ended short
 };
 
-const int walk_ticks = 90;
+// Five seconds of the logic tick for each way.
+const int leg_ticks = 500;
 
 // No cell under the bear's box stops it sideways or from above.
 bool box_is_clear()
@@ -72,20 +78,42 @@ bool set_down_before(const ramp_class& ramp)
     return player.at_platform() && box_is_clear();
 }
 
-ramp_walk_struct walk_onto(game_session_class& s, const ramp_class& ramp)
+// The bear's centre column is a whole cell beyond the pixel column end_x, on
+// the side the direction points to (+1 right, -1 left).
+bool centre_a_cell_beyond(int end_x, int direction)
+{
+    return direction * (player.get_center_int() - end_x) > 16;
+}
+
+// Holds the direction until the centre is a cell past end_x or the leg's
+// ticks run out; after_tick is called after every tick.  returns true when it got there
+template <class F> bool hold_until_past(game_session_class& s, int direction, int end_x, F after_tick)
+{
+    held_struct toward;
+    (direction > 0 ? toward.right : toward.left) = true;
+    for (int i = 0; i < leg_ticks; i++) {
+        s.tick(toward);
+        after_tick();
+        if (centre_a_cell_beyond(end_x, direction)) return true;
+    }
+    return false;
+}
+
+ramp_walk_struct walk_over(game_session_class& s, const ramp_class& ramp)
 {
     ramp_walk_struct walk;
     walk.set_down = set_down_before(ramp);
+    if (!walk.set_down) return walk;
     float floor = player.get_bottom_edge();
-    held_struct toward;
-    (ramp.get_up_going_right() ? toward.right : toward.left) = true;
-    for (int i = 0; i < walk_ticks && walk.set_down; i++) {
-        s.tick(toward);
-        if (player.ramp_id != ramp.id) continue;
+    int up = ramp.get_up_going_right() ? 1 : -1;
+    walk.past_top = hold_until_past(s, up, ramp.get_top_map_x(), [&] {
+        if (player.ramp_id != ramp.id) return;
         walk.got_on = true;
         walk.rise = std::max(walk.rise, (int)(floor - player.get_bottom_edge()));
-    }
+    });
+    if (walk.past_top) walk.past_foot = hold_until_past(s, -up, ramp.get_bottom_map_x(), [] {});
     walk.stopped_x = player.x;
+    walk.stopped_y = player.y;
     return walk;
 }
 
@@ -98,7 +126,7 @@ void clear_the_way()
 
 class RampWalk : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(RampWalk, AWalkingBearGetsOnEveryRampAndRises)
+TEST_P(RampWalk, AWalkingBearGoesUpOverAndBackDownEveryRamp)
 {
     const std::string level = GetParam();
     game_session_class s;
@@ -115,13 +143,19 @@ TEST_P(RampWalk, AWalkingBearGetsOnEveryRampAndRises)
         for (const ramp_class& ramp : ramps) {
             clear_the_way();
             player.energy = (float)player.max_energy;
-            ramp_walk_struct walk = walk_onto(s, ramp);
+            ramp_walk_struct walk = walk_over(s, ramp);
             std::string where = level + " map " + std::to_string(m) + ", ramp " + std::to_string(ramp.id) +
                                 " (cells " + std::to_string(ramp.bottom_x) + "," + std::to_string(ramp.bottom_y) +
                                 " to " + std::to_string(ramp.top_x) + "," + std::to_string(ramp.top_y) + ")";
+            std::string stopped = " (stopped at x " + std::to_string((int)walk.stopped_x) + ", y " +
+                                  std::to_string((int)walk.stopped_y) + ")";
             EXPECT_TRUE(walk.set_down) << where << ": no floor to stand on, or a wall, just before the low end";
-            EXPECT_TRUE(walk.got_on) << where << ": the bear stopped at x " << walk.stopped_x;
+            if (!walk.set_down) continue;
+            EXPECT_TRUE(walk.got_on) << where << ": the bear never got on" << stopped;
             EXPECT_GE(walk.rise, 8) << where << ": the bear rose only " << walk.rise << " pixels";
+            EXPECT_TRUE(walk.past_top) << where << ": the bear did not get a cell past the high end" << stopped;
+            EXPECT_TRUE(!walk.past_top || walk.past_foot)
+                << where << ": the bear did not get back a cell past the low end" << stopped;
             ramps_walked++;
         }
     }

@@ -294,6 +294,9 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
         {"a wall face under a ramp given by its ends", changed("bg color: 1 2 3", "bg color: 1 2 3\nramp 2: bottom 0 2, top 0 2"),
          "bad.level:17:1: a wall face toward the ramp in the cell under its low end (column 0, row 2) stops a bear "
          "walking onto it; give this cell no faces"},
+        {"a wall beyond a ramp's high end where the bear's body goes", changed(".h..E.", ".h.#E."),
+         "bad.level:14:4: a wall face toward the ramp in the column beyond its high end (column 2, row 2) stops a "
+         "bear walking off it; give this cell no faces but a top one"},
         {"a map without a grid", changed("\n[grid]\n......\n.h..E.\n.r/.E.\n##.###\n", ""), "bad.level:6:1: map 1 has no [grid]"},
     };
     // Slips the reader takes as they were meant: they build.
@@ -336,6 +339,17 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
         {"a wall facing the low end of a ramp rising left", "L: ramp up left", ".LL#E.",
          "bad.level:16:4: a wall face toward the ramp in the cell before its low end (column 2, row 2) stops a bear "
          "walking onto it; give this cell no faces"},
+        {"a wall beside a ramp's high end", "g: one-way", ".r/#E.",
+         "bad.level:16:4: a wall face toward the ramp in the column beyond its high end (column 2, row 2) stops a "
+         "bear walking off it; give this cell no faces but a top one"},
+        {"a wall facing the high end of a ramp rising left", "L: ramp up left", "#LL.E.",
+         "bad.level:16:1: a wall face toward the ramp in the column beyond its high end (column 1, row 2) stops a "
+         "bear walking off it; give this cell no faces but a top one"},
+        {"a wall face alone beside a ramp's high end", "R: right wall", ".r/RE.",
+         "bad.level:16:4: a wall face toward the ramp in the column beyond its high end (column 2, row 2) stops a "
+         "bear walking off it; give this cell no faces but a top one"},
+        {"ground with only a top face beside a ramp's high end", "g: one-way", ".r/gE.", ""},
+        {"a face beside a ramp's high end that looks away from it", "W: left wall", ".r/WE.", ""},
     };
     for (const own_case_struct& c : own) {
         std::string text = changed("\n[map 1]", std::string("[legend]\n") + c.legend + "\n[map 1]");

@@ -127,6 +127,63 @@ TEST_F(Ramps, WalkingUpAndDownBothKindsFollowsTheLineToTheOtherFloor)
     }
 }
 
+// Ramps built as the levels build them: solid ground under both floors, the
+// lower floor going on at the foot of the low cell and the upper ground at the
+// height of the high cell.  The cell under the low end has no faces (the line
+// dips into it there) and the upper ground's cell beside the high end has only
+// a top face (the feet on the line are inside its row).
+class RampsInSolidGround : public Ramps {
+protected:
+    void build_in_ground(const ramp_world_struct& w)
+    {
+        build(w);
+        cells(0, current_map.width - 1, 11, 13, 11);
+        int beside = w.rises_right ? (w.steep ? 7 : 11) : (w.steep ? 6 : 2);
+        int step = w.rises_right ? 1 : -1;
+        for (int c = beside + step; c >= 0 && c < current_map.width; c += step) cells(c, c, upper_row(), 10, 11);
+        cells(beside, beside, upper_row(), upper_row(), 1);
+        int low = w.rises_right ? 3 : 10;
+        cells(low, low, 11, 11, empty_block);
+    }
+    // Holds the pad until the centre column is more than a cell beyond the
+    // pixel column end_x on the pad's side; returns false when five seconds pass first.
+    bool walk_a_cell_past(const pad_struct& held, float end_x)
+    {
+        int direction = held.right ? 1 : -1;
+        return ticks_until(held, 500, [&] { return direction * (player.get_center_int() - end_x) > 16; }) > 0;
+    }
+};
+
+TEST_F(RampsInSolidGround, WalkingUpOverTheHighEndAndBackDownPastTheLowEndNeedsNoJump)
+{
+    struct {
+        ramp_world_struct w;
+        float start_x;
+        pad_struct up, down;
+    } cases[] = {
+        {steep_right, 10, pad_right(), pad_left()},        {steep_left, 250, pad_left(), pad_right()},
+        {gentle_right, 10, pad_right(), pad_left()},       {gentle_left, 250, pad_left(), pad_right()},
+        {steep_right, 10, pad_run_right(), pad_run_left()}, {gentle_left, 250, pad_run_left(), pad_run_right()},
+    };
+    for (auto c : cases) {
+        build_in_ground(c.w);
+        stand_on(11, c.start_x);
+        const char* what = c.w.rises_right ? (c.w.steep ? "steep right" : "gentle right")
+                                           : (c.w.steep ? "steep left" : "gentle left");
+        // Up: on the ground beyond the high end, the feet on its top face.
+        ASSERT_TRUE(walk_a_cell_past(c.up, c.w.top_px)) << what << ": stopped at x " << player.x << ", y " << player.y;
+        EXPECT_EQ(player.ramp_id, -1) << what;
+        EXPECT_TRUE(player.on_ground) << what;
+        EXPECT_EQ(player.get_bottom_edge(), upper_row() * 16 - 1) << what;
+        // Down: on the lower floor beyond the low end.
+        ASSERT_TRUE(walk_a_cell_past(c.down, c.w.bottom_px)) << what << ": stopped at x " << player.x << ", y " << player.y;
+        ticks(pad_none(), 30);
+        EXPECT_EQ(player.ramp_id, -1) << what;
+        EXPECT_TRUE(player.on_ground) << what;
+        EXPECT_EQ(player.get_bottom_edge(), 175) << what;
+    }
+}
+
 TEST_F(Ramps, WalkingOffTheTopOfASteepRampFliesOverItToTheFloorBelow)
 {
     // The feet fall slower than the 45-degree line drops under a walking

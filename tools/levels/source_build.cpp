@@ -83,6 +83,7 @@ private:
     bool cell_trigger(const source_map_struct& sm, uint32_t code, int c, int r);
     bool ramps(const source_map_struct& sm, map_class& m, const ramp_grid_type& kinds);
     bool ramp_feet(const source_map_struct& sm, const map_class& m);
+    bool ramp_tops(const source_map_struct& sm, const map_class& m);
     bool placements();
     bool doors();
 };
@@ -251,7 +252,7 @@ bool level_builder_class::ramps(const source_map_struct& sm, map_class& m, const
     }
     ramp_fault_struct bad;
     if (!ramps_of_grid(kinds, next_id, m.ramps, bad)) return fail(sm.cell_place(source.file, bad.column, bad.row), bad.reason);
-    return ramp_feet(sm, m);
+    return ramp_feet(sm, m) && ramp_tops(sm, m);
 }
 
 // A bear walking onto a ramp's low end is stopped by a wall face toward it in
@@ -275,6 +276,30 @@ bool level_builder_class::ramp_feet(const source_map_struct& sm, const map_class
                         std::string("a wall face toward the ramp in ") + which[k] + " its low end (column " +
                             std::to_string(r.bottom_x) + ", row " + std::to_string(r.bottom_y) +
                             ") stops a bear walking onto it; give this cell no faces");
+        }
+    }
+    return true;
+}
+
+// A bear walking up a ramp goes on into the column beyond its high end: near
+// the top its feet on the line lie inside the high cell's row, and once off
+// it stands on ground at that cell's height, its box reaching three rows up.
+// A wall face toward the ramp in that column, from the high cell's row up
+// through the rows the box fills, stops it there; a top face is ground to go on.
+bool level_builder_class::ramp_tops(const source_map_struct& sm, const map_class& m)
+{
+    for (const ramp_class& r : m.ramps) {
+        bool right = r.get_up_going_right();
+        int c = r.top_x + (right ? 1 : -1);
+        if (c < 0 || c >= m.width) continue;
+        for (int row = r.top_y; row >= r.top_y - 3 && row >= 0; row--) {
+            uint32_t code = m.tiles[c][row].boundry;
+            if (code > 17) continue;
+            if (right ? !is_right_wall_block((int)code) : !is_left_wall_block((int)code)) continue;
+            return fail(sm.cell_place(source.file, c, row),
+                        "a wall face toward the ramp in the column beyond its high end (column " +
+                            std::to_string(r.top_x) + ", row " + std::to_string(r.top_y) +
+                            ") stops a bear walking off it; give this cell no faces but a top one");
         }
     }
     return true;

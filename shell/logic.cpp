@@ -18,6 +18,7 @@
 #include "shell/player_control.h"
 #include "shell/round.h"
 #include "shell/sound.h"
+#include "shell/title_demo.h"
 #include "world/camera.h"
 #include "world/effects.h"
 #include "world/enemy.h"
@@ -125,7 +126,7 @@ static void control_the_player(int tile)
                    (game_state == finished_round_state && finished_round_counter > 0);
     if (in_play)
         steer_the_player(tile);
-    else if (game_state == title_screen_state || game_state == choose_level_state)
+    else if (demo_state_is_on())
         run_the_title_demo();
 }
 
@@ -168,8 +169,7 @@ static void pause_on_x()
 // while the countdown holds the bear.
 static bool fell_out_of_the_map()
 {
-    bool demo = game_state == title_screen_state || game_state == choose_level_state;
-    bool counts = game_state == playing_state || (demo && pre_game_counter == 0);
+    bool counts = game_state == playing_state || (demo_state_is_on() && pre_game_counter == 0);
     return counts && current_map.block_read && player.been_in_map &&
            player.y >= (float)(get_map_height() * tile_size) && !round_is_finished();
 }
@@ -190,7 +190,7 @@ static void restart_after_a_death()
 {
     if (level_start_is_running()) return;
     if (player.energy > 0 && !fell_out_of_the_map()) return;
-    if (game_state == title_screen_state || game_state == choose_level_state) {
+    if (demo_state_is_on()) {
         restart_the_title_demo();
         return;
     }

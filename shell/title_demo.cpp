@@ -31,10 +31,11 @@ const int demo_hop_held_above = 80;  // a random hop is held while the counter i
 
 }  // namespace
 
+bool demo_state_is_on() { return game_state == title_screen_state || game_state == choose_level_state; }
+
 bool title_demo_is_playing()
 {
-    if (game_state == title_screen_state || game_state == choose_level_state) return true;
-    return level_start_is_running() && level_to_start == title_screen_level;
+    return demo_state_is_on() || (level_start_is_running() && level_to_start == title_screen_level);
 }
 
 void fake_play_game()

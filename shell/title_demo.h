@@ -7,6 +7,8 @@ extern int& stupid_play_counter;  // ticks until the demo bear's next random hop
 // called by reset_game_globals; the demo's hop counter as the game starts with it
 void reset_title_demo_state();
 
+// called by the tick's steps; true in the title and chooser states, where the demo runs
+bool demo_state_is_on();
 // called by the stomp and pickup tests; true in the title and chooser states
 // and in the own tick of a start of the title level, where nothing is earned
 bool title_demo_is_playing();

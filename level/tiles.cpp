@@ -89,5 +89,7 @@ int fill_with_boundry(int x1, int y1, int x2, int y2, int code)
 int get_map_width() { return current_map.width; }
 int get_map_height() { return current_map.height; }
 
+bool is_below_the_map(float y) { return y >= (float)(get_map_height() * tile_size); }
+
 void make_door_for_map_to_map() {}
 void make_door_for_map_to_map2() {}

@@ -48,6 +48,9 @@ int fill_with_boundry(int x1, int y1, int x2, int y2, int code);
 // returns the used width / height of current_map in cells
 int get_map_width();
 int get_map_height();
+// called by the player and the death step; true when a top edge at y (pixels)
+// lies below current_map's last row, where nothing can stop a fall
+bool is_below_the_map(float y);
 
 // empty hooks nothing calls
 void make_door_for_map_to_map();

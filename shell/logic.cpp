@@ -43,6 +43,7 @@ struct tick_state_struct {
     int chain_award_counter = 0;
     int killed_em_all_counter = 0;
     bool release_f1 = false, release_f2 = false, release_f6 = false;
+    bool pause_kept_from_countdown = false;  // X was pressed during the countdown
     bool no_time_limits = true;
     bool no_killed_em_all = true;
     bool no_chain_awards = false;
@@ -126,7 +127,7 @@ static void control_the_player(int tile)
                    (game_state == finished_round_state && finished_round_counter > 0);
     if (in_play)
         steer_the_player(tile);
-    else if (demo_state_is_on())
+    else if (in_title_or_chooser_state())
         run_the_title_demo();
 }
 
@@ -137,25 +138,30 @@ static void open_the_pause_menu(int return_state)
     open_menu(pause_menu_id);
 }
 
-// X pauses play, pauses after the score reveal (only the sound during it), and resumes.
+// X pauses play, pauses after the score reveal (only the sound during it), and
+// resumes.  A press during the countdown is kept for the tick play begins,
+// where it pauses before anything of play is judged: whatever a level does
+// while its countdown holds the bear (one started over nothing falls out of
+// the map then), the player can stop it and leave.
 static void pause_on_x()
 {
-    if (button_x && release_x) {
-        if (game_state == playing_state) {
-            play_pause_sound();
-            open_the_pause_menu(playing_state);
-            hold_round_clock();
-        } else if (game_state == finished_round_state) {
-            play_pause_sound();
-            if (finished_round_counter <= 0) open_the_pause_menu(finished_round_state);
-        } else if (game_state == paused_state) {
-            play_unpause_sound();
-            game_state = pre_pause_gamestate;
-            release_round_clock();
-        }
-        release_x = false;
-    }
+    bool pressed = button_x && release_x;
+    if (pressed) release_x = false;
     if (!button_x) release_x = true;
+    bool kept = tick_state.pause_kept_from_countdown;
+    tick_state.pause_kept_from_countdown = game_state == pre_game_state && (pressed || kept);
+    if (game_state == playing_state && (pressed || kept)) {
+        play_pause_sound();
+        open_the_pause_menu(playing_state);
+        hold_round_clock();
+    } else if (game_state == finished_round_state && pressed) {
+        play_pause_sound();
+        if (finished_round_counter <= 0) open_the_pause_menu(finished_round_state);
+    } else if (game_state == paused_state && pressed) {
+        play_unpause_sound();
+        game_state = pre_pause_gamestate;
+        release_round_clock();
+    }
 }
 
 // Nothing below the map's last row of cells can stop a fall: a bear whose top
@@ -169,9 +175,9 @@ static void pause_on_x()
 // while the countdown holds the bear.
 static bool fell_out_of_the_map()
 {
-    bool counts = game_state == playing_state || (demo_state_is_on() && pre_game_counter == 0);
+    bool counts = game_state == playing_state || (in_title_or_chooser_state() && pre_game_counter == 0);
     return counts && current_map.block_read && player.been_in_map &&
-           player.y >= (float)(get_map_height() * tile_size) && !round_is_finished();
+           is_below_the_map(player.y) && !round_is_finished();
 }
 
 // The demo's bear that fell out runs its level again, behind the same menu.
@@ -184,13 +190,13 @@ static void restart_the_title_demo()
 }
 
 // A death, or a fall out of the map, restarts the level with a life fewer
-// (none below 0); load_level runs a tick of its own before it returns, in
-// which nothing restarts the level again.
+// (none below 0).  load_level runs a tick of its own before it returns, in the
+// countdown's state with the energy refilled, where neither counts: a level
+// start never starts a level from inside itself.
 static void restart_after_a_death()
 {
-    if (level_start_is_running()) return;
     if (player.energy > 0 && !fell_out_of_the_map()) return;
-    if (demo_state_is_on()) {
+    if (in_title_or_chooser_state()) {
         restart_the_title_demo();
         return;
     }

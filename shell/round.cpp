@@ -34,6 +34,7 @@ struct round_state_struct {
     int simultanious_kill = 0;
     int total_points_in_the_fer = 0;
     bool F_show_congrats_banner = false;
+    bool level_start_running = false;  // set while load_level runs its own tick
 };
 
 round_state_struct round_state;
@@ -103,17 +104,14 @@ static void frame_the_bear_afresh()
     camera.smooth_y = camera_settled_smoothing;
 }
 
-// Set while load_level runs its own tick.
-static bool level_start_running = false;
-
-bool level_start_is_running() { return level_start_running; }
+bool level_start_is_running() { return round_state.level_start_running; }
 
 // The start's own tick: the countdown's first step, never a second start.
 static void run_the_start_tick()
 {
-    level_start_running = true;
+    round_state.level_start_running = true;
     do_logic();
-    level_start_running = false;
+    round_state.level_start_running = false;
 }
 
 void load_level(const char* name)

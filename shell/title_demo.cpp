@@ -31,11 +31,12 @@ const int demo_hop_held_above = 80;  // a random hop is held while the counter i
 
 }  // namespace
 
-bool demo_state_is_on() { return game_state == title_screen_state || game_state == choose_level_state; }
+bool in_title_or_chooser_state() { return game_state == title_screen_state || game_state == choose_level_state; }
 
-bool title_demo_is_playing()
+bool the_player_earns()
 {
-    return demo_state_is_on() || (level_start_is_running() && level_to_start == title_screen_level);
+    bool title_level_starting = level_start_is_running() && level_to_start == title_screen_level;
+    return !in_title_or_chooser_state() && !title_level_starting;
 }
 
 void fake_play_game()

@@ -25,11 +25,6 @@ static bool player_touches(const enemy_class& e)
                                    e.get_bottom_edge_int());
 }
 
-// Behind the title menu and the chooser the demo's bear stomps and collects
-// as a player would, but the score and the lives are the player's: the demo
-// adds to neither, in the start of its level neither.
-static bool the_demo_plays() { return title_demo_is_playing(); }
-
 // The count of enemies left reached 0: the round time of it and the award.
 static void all_enemies_gone()
 {
@@ -57,7 +52,7 @@ static void score_a_kill(const enemy_class& e)
     poof_class puff;
     puff.set_coordinates(cx, cy);
     poofs.push_back(puff);
-    if (!the_demo_plays()) assign_points(e.points);
+    if (the_player_earns()) assign_points(e.points);
     if (!blood_censored) make_drops(rand() % 7 + 2, (float)cx, (float)(cy + 10));
     num_of_enemies_left--;
     remove_finished_bears_left_notifs();
@@ -90,7 +85,7 @@ static void stomp_pass(int map_number)
     simultanious_kill = kills;
     award_counter = multi_kill_award_ticks;
     total_points_in_the_fer = points;
-    if (!the_demo_plays()) player_score += points * kills;
+    if (the_player_earns()) player_score += points * kills;
 }
 
 // Not falling: each enemy touched hurts, unless the bear is still invincible
@@ -133,7 +128,7 @@ static void give_power_up(int type)
 {
     if (type == power_up_heart_type) player.energy_up(5);
     if (type == power_up_key_type) player.pickup_key();
-    if (type == power_up_one_up_type && !the_demo_plays()) player_lives++;
+    if (type == power_up_one_up_type && the_player_earns()) player_lives++;
 }
 
 void test_player_power_up_collisions()
@@ -145,7 +140,7 @@ void test_player_power_up_collisions()
         if (!player.ditect_collision(left, top, left + p.box_width, top + p.box_height)) continue;
         if (!collect(p)) continue;
         p.active = false;
-        if (!the_demo_plays()) player_score += pickup_points;
+        if (the_player_earns()) player_score += pickup_points;
         give_power_up(p.type);
         begin_drawing_picked_up_item(p.type, p.x, p.y);
     }

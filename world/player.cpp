@@ -113,5 +113,5 @@ void character_class::prevent_from_going_off_map()
 // file puts below the map's last row is never in play there.
 void character_class::note_being_in_map()
 {
-    if (y < (float)(get_map_height() * 16)) been_in_map = true;
+    if (!is_below_the_map(y)) been_in_map = true;
 }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "level/level.h"
 #include "level/map.h"
 #include "shell/logic.h"
+#include "shell/menus.h"
 #include "shell/round.h"
 #include "tests/support/session.h"
 #include "world/enemy.h"
@@ -297,6 +299,113 @@ TEST_P(OutsideStartTest, TheTitleDemoKeepsItsMenuAnswering)
     session.run("1; 1 a");
     EXPECT_EQ(game_state, choose_level_state) << "NEW GAME opens the chooser";
 }
+
+// ---- X pressed during the countdown ---------------------------------------------------
+
+// How the player presses X from the level start on: held throughout, or on
+// and off in a rhythm (on for `on` ticks, then off as long), starting `phase`
+// ticks into the rhythm, so no one tick of the countdown is chosen.
+struct x_rhythm_struct {
+    const char* name;
+    int on;  // 0: held throughout
+    int phase;
+};
+
+bool x_held_at(const x_rhythm_struct& r, int tick)
+{
+    if (r.on == 0) return true;
+    return (tick + r.phase) % (2 * r.on) < r.on;
+}
+
+struct countdown_pause_struct {
+    outside_start_struct start;
+    bool floor;  // an ordinary level, the bear standing on its floor
+    x_rhythm_struct rhythm;
+};
+
+void PrintTo(const countdown_pause_struct& r, std::ostream* os) { *os << r.start.name << "_" << r.rhythm.name; }
+
+class CountdownPauseTest : public ::testing::TestWithParam<countdown_pause_struct> {
+protected:
+    game_session_class session;
+
+    // Presses X in the row's rhythm from the level start until the pause menu
+    // opens; returns the ticks it took, or -1 when it never did.
+    int press_x_until_paused(int limit)
+    {
+        const x_rhythm_struct rhythm = GetParam().rhythm;
+        for (int t = 0; t < limit; t++) {
+            if (game_state == paused_state) return t;
+            held_struct held;
+            held.x = x_held_at(rhythm, t);
+            session.tick(held);
+        }
+        return -1;
+    }
+
+    // Lets go of X; the pause menu stays.
+    void let_go_of_x()
+    {
+        session.run("30");
+        ASSERT_EQ(game_state, paused_state);
+    }
+};
+
+// Whatever the level file does in its countdown (the bear falls out of the
+// map in it, starts below the map, or stands on the floor), X pressed or held
+// during the countdown reaches the pause menu, and its restart and exit work.
+TEST_P(CountdownPauseTest, XInTheCountdownReachesThePauseMenu)
+{
+    const countdown_pause_struct row = GetParam();
+    fixture_level_struct level = row.floor ? fixture_level_struct() : outside_level(row.start);
+    session.write_level("countdown.lv2", level.text());
+    session.start();
+    player_lives = 3;
+    session.start_level("countdown.lv2");
+    ASSERT_EQ(game_state, pre_game_state);
+
+    int ticks = press_x_until_paused(600);
+    ASSERT_GT(ticks, 0) << "X in the countdown never paused";
+    EXPECT_LE(ticks, 262) << "the pause opens no later than the tick play begins";
+    EXPECT_EQ(player_lives, 3) << "paused before the fall was judged";
+    EXPECT_EQ(menu_number, pause_menu_id);
+    let_go_of_x();
+
+    session.run("1 down; 1; 1 a");  // "Restart this Level"
+    EXPECT_EQ(game_state, pre_game_state);
+    EXPECT_EQ(level_to_start, "countdown.lv2");
+    ASSERT_GT(press_x_until_paused(600), 0) << "the restarted countdown pauses as well";
+    let_go_of_x();
+
+    session.run("1 up; 1 a");  // "Exit to Title Screen"
+    EXPECT_EQ(game_state, title_screen_state);
+    EXPECT_EQ(level_to_start, title_screen_level);
+}
+
+std::vector<countdown_pause_struct> countdown_pause_rows()
+{
+    const outside_start_struct starts[] = {
+        {"over_nothing_at_154", 48, 154, true},
+        {"over_nothing_at_186", 48, 186, true},
+        {"right_of_the_map", 100000, 100, true},
+        {"below_the_map", 48, 100000, false},
+        {"on_the_floor", 48, floor_top - 38, false},
+    };
+    const x_rhythm_struct rhythms[] = {
+        {"held", 0, 0}, {"twenty_on_off", 20, 0}, {"twenty_on_off_late", 20, 27},
+        {"seven_on_off", 7, 0}, {"seven_on_off_late", 7, 10},
+    };
+    std::vector<countdown_pause_struct> rows;
+    for (const outside_start_struct& start : starts)
+        for (const x_rhythm_struct& rhythm : rhythms)
+            rows.push_back({start, std::string(start.name) == "on_the_floor", rhythm});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rhythms, CountdownPauseTest, ::testing::ValuesIn(countdown_pause_rows()),
+                         [](const ::testing::TestParamInfo<countdown_pause_struct>& info) {
+                             return std::string(info.param.start.name) + "_" + info.param.rhythm.name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, OutsideStartTest,

@@ -144,4 +144,22 @@ INSTANTIATE_TEST_SUITE_P(BehindTheMenus, DemoFallsOutTest, ::testing::Values(tit
                              return std::string(info.param == title_screen_state ? "title" : "chooser");
                          });
 
+// A playable level's own start tick is the player's: a one-up at its spawn,
+// met in that tick, earns its life and points.  Only the start of the title
+// level earns nothing.
+TEST(StartTickEarningsTest, AOneUpAtAPlayableLevelsSpawnEarns)
+{
+    game_session_class session;
+    fixture_level_struct level;
+    level.level_sections = "[power_ups]\n1 one-up (52,170)\n";
+    session.write_level("a.lv2", level.text());
+    session.start();
+    player_lives = 3;
+    player_score = 0;
+    session.start_level("a.lv2");
+    EXPECT_FALSE(current_level.power_ups.at(0).active) << "met in the start's own tick";
+    EXPECT_EQ(player_lives, 4);
+    EXPECT_EQ(player_score, 100);
+}
+
 }  // namespace

@@ -300,7 +300,8 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' |
 
 // Reads declared.height rows of declared.width values, separated by any
 // white space over any number of lines, keeping those that fit the grid.
-// Anything that is not a whole number, or the end of the file, ends the block.
+// Anything that is not a whole number, or the end of the file, ends the block
+// with the grid cut short.
 void block_reader_class::read_grid(int which)
 {
     open = section::none;
@@ -312,7 +313,10 @@ void block_reader_class::read_grid(int which)
             while (true) {
                 while (p < end && is_blank(*p)) p++;
                 if (p < end) break;
-                if (!next_line()) return;
+                if (!next_line()) {
+                    declared.grid_cut_short = true;
+                    return;
+                }
                 p = line.data();
                 end = p + line.size();
             }
@@ -320,6 +324,7 @@ void block_reader_class::read_grid(int which)
             while (p < end && !is_blank(*p)) p++;
             int value;
             if (!whole_number(token, p, value)) {
+                declared.grid_cut_short = true;
                 ended = true;
                 return;
             }

@@ -17,13 +17,22 @@
 // 0 or less reads no grid values.  A [background N] header that would add a
 // background past map_backgrounds_max is refused with its lines; their
 // number goes to refused_backgrounds when it is given.  The size the block
-// declared, before the cut, goes to declared when it is given.
+// declared, before the cut, and whether a grid ended before its values (cut
+// short by a header, the separator, the end of the file or a value that is no
+// whole number: the rest of the block is not read) go to declared when it is
+// given.
 struct declared_size_struct {
     int width = 20;
     int height = 15;
+    bool grid_cut_short = false;
 };
 bool read_map_block(map_class& map, level_file_class& file, int map_number,
                     int* refused_backgrounds = nullptr, declared_size_struct* declared = nullptr);
+
+// called by map_class::load; returns, for a block read with this outcome,
+// what the player is told of it: "" for a whole block, else a line for each
+// fault (a size past the grid, a grid cut short), each naming map_number
+std::string damaged_block_text(int map_number, const declared_size_struct& declared);
 
 // The file message of a block whose backgrounds past the limit were refused.
 extern const char* const too_many_backgrounds_text;
@@ -35,6 +44,11 @@ std::string map_block_header(int n);
 // ascending order and once each, every map number N of 1 or more whose block
 // read_map_block would find (a line that is exactly "[map N]")
 std::vector<int> map_block_numbers(level_file_class& file);
+
+// called by the doors; the used width and height in cells of block
+// map_number as the reader reads it (the empty map's when the file has no
+// such block); returns false, with nothing said, when the file cannot be opened
+bool read_map_size(const std::string& file_name, int map_number, int& width, int& height);
 
 // called by the level start and the doors; reads block map_number of the
 // level file into current_map, puts the player on its spawn point with no

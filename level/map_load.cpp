@@ -2,6 +2,10 @@
 // and the camera on the current map.
 #include <allegro.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "level/map_file.h"
 #include "render/map_view.h"
 #include "shell/notices.h"
@@ -12,6 +16,26 @@
 const char* const too_many_backgrounds_text = "too many backgrounds: only the first 64 are read";
 static_assert(map_backgrounds_max == 64, "the message names the limit");
 
+// The lines are kept short: the box must fit a 320-pixel screen.
+static std::string cut_size_text(const char* what, int declared, int grid, const char* cells)
+{
+    return std::string(what) + " " + std::to_string(declared) + " is cut to " + std::to_string(grid) + " " + cells;
+}
+
+std::string damaged_block_text(int map_number, const declared_size_struct& declared)
+{
+    std::vector<std::string> faults;
+    if (declared.width > map_grid_width)
+        faults.push_back(cut_size_text("width", declared.width, map_grid_width, "columns"));
+    if (declared.height > map_grid_height)
+        faults.push_back(cut_size_text("height", declared.height, map_grid_height, "rows"));
+    if (declared.grid_cut_short) faults.push_back("a grid is cut short; the rest is not read");
+    std::string text;
+    for (const std::string& f : faults)
+        text += (text.empty() ? "" : "\n") + std::string("map ") + std::to_string(map_number) + ": " + f;
+    return text;
+}
+
 int map_class::load(const std::string& file_name, int map_number)
 {
     level_file_class file;
@@ -20,8 +44,12 @@ int map_class::load(const std::string& file_name, int map_number)
         return 1;
     }
     int refused = 0;
-    if (!read_map_block(*this, file, map_number, &refused))
+    declared_size_struct declared;
+    if (!read_map_block(*this, file, map_number, &refused, &declared))
         show_message("map: map not found in lv2 file\n%s", file_name.c_str());
+    // The reader keeps what a damaged block held; the player is told, once.
+    std::string damage = damaged_block_text(map_number, declared);
+    if (!damage.empty()) show_message("%s\n%s", damage.c_str(), file_name.c_str());
     if (refused > 0) file_error_box(too_many_backgrounds_text, file_name.c_str());
     file.close();
     // The map view always works on current_map, whichever map was read.
@@ -46,6 +74,17 @@ int load_map_from_level(int map_number, const std::string& file_name)
     player.get_off_ramp();
     player.been_in_map = false;  // until a tick sees it there: a spawn may lie below the map
     return 0;
+}
+
+bool read_map_size(const std::string& file_name, int map_number, int& width, int& height)
+{
+    level_file_class file;
+    if (!file.open(file_name.c_str())) return false;
+    auto map = std::make_unique<map_class>();  // a whole grid: too big for the stack
+    read_map_block(*map, file, map_number);
+    width = map->width;
+    height = map->height;
+    return true;
 }
 
 int old_load_map(const std::string& file_name) { return load_map_from_level(1, file_name); }

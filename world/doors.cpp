@@ -37,20 +37,48 @@ void apply_door_camera(const door_struct& d)
     apply_camera_value(camera.max_y, d.camera_max_y);
 }
 
+// Whether the bear's box, put at a door's spawn point, lies in a map of
+// map_w x map_h cells.  Across, the whole box lies within the map's columns.
+// Down, its feet are no lower than the map's bottom: below the last row
+// nothing holds the bear, and one put down there falls out (a life lost) or,
+// with its top below the bottom, is never in the map at all and is stranded
+// out of sight.  Up, the box may stand out above the top, as a bear dropped
+// in from above the screen does, so long as some of it is within the map's
+// rows; a bear wholly above the top is not in the map it was led to.
+bool spawn_is_in_map(const door_struct& d, int map_w, int map_h)
+{
+    long left = d.spawn_x, top = d.spawn_y;
+    long right = left + player.width, bottom = top + player.height;
+    return left >= 0 && right <= (long)map_w * tile_size && bottom > 0 && bottom <= (long)map_h * tile_size;
+}
+
+std::string level_path() { return "levels and maps/" + level_to_start; }
+
+// Whether the door's spawn point lies in the map it leads to.  Another map's
+// size is read from the file first, so a refused door leaves current_map as
+// it is; a file that cannot be opened is told when the map is loaded.
+bool lands_in_its_map(const door_struct& door)
+{
+    if (door.new_map == 0) return spawn_is_in_map(door, current_map.width, current_map.height);
+    int width, height;
+    return !read_map_size(level_path(), door.new_map, width, height) || spawn_is_in_map(door, width, height);
+}
+
+// returns why the door cannot be passed, nullptr when it can
+const char* refusal_of(const door_struct& door)
+{
+    if (door.new_map != 0 && door.new_map > current_level.number_of_maps)
+        return "this door points to a map that is not there";
+    if (door.new_map < 0) return "the door does not point to a map";
+    if (!lands_in_its_map(door)) return "this door puts the bear outside its map";
+    return nullptr;
+}
+
 // Reads the door's destination map into current_map; returns 0, or 1 after
-// its message when the map cannot be reached (nothing changed then).
+// its message when the file cannot be opened (nothing changed then).
 int enter_destination_map(int new_map)
 {
-    if (new_map > current_level.number_of_maps) {
-        show_message("this door points to a map that is not there");
-        return 1;
-    }
-    if (new_map < 1) {
-        show_message("the door does not point to a map");
-        return 1;
-    }
-    std::string path = "levels and maps/" + level_to_start;
-    if (load_map_from_level(new_map, path) == 1) {
+    if (load_map_from_level(new_map, level_path()) == 1) {
         show_message("the door can not find the destination");
         return 1;
     }
@@ -79,6 +107,10 @@ int go_in_door(int code)
     }
     // A copy: the door list is the level's and stays as it is.
     const door_struct door = current_level.doors[index];
+    if (const char* refusal = refusal_of(door)) {
+        show_message("%s", refusal);
+        return 1;
+    }
     if (door.new_map != 0 && enter_destination_map(door.new_map) != 0) return 1;
     empty_the_effects_vectors();
     // Only the position: within one map the bear keeps its speed.

@@ -2,6 +2,7 @@
 // and for a map block the file does not hold.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -139,6 +140,51 @@ TEST_F(file_messages_test, missing_block_says_so_in_the_game_box_once_a_mode_is_
     screen = the_screen;
     EXPECT_EQ(shown, text);
     EXPECT_EQ(key_waits_so_far(), waits + 1);
+}
+
+// A block cut short inside any of its grids, or claiming a size past the
+// grid, keeps what was read of it and says so in one box naming the file and
+// the map; a whole block says nothing.
+TEST_F(file_messages_test, damaged_blocks_are_told_once_and_keep_what_was_read)
+{
+    const char* grids[] = {"[layer1]", "[layer2]", "[layer3]", "[boundrys]", "[environment]"};
+    auto block = [&](const std::string& size, const std::string& values) {
+        std::string text = "[////////////////]\n[////////////////]\n[map 2]\n[params]\ntitle: Damaged\n" + size;
+        for (const char* g : grids) text += std::string(g) + "\n" + values;
+        return text;
+    };
+    std::string whole = block("width: 3\nheight: 2\n", "1 2 3\n4 5 6\n");
+    std::string cut = "map 2: a grid is cut short; the rest is not read";
+    std::string wide_values;
+    for (int k = 0; k < 2 * 401; k++) wide_values += k % 10 == 9 ? "7\n" : "7 ";
+    struct case_struct { std::string what, text, said; };
+    std::vector<case_struct> cases = {
+        {"whole", whole, ""},
+        {"width past the grid", block("width: 401\nheight: 2\n", wide_values + "\n"),
+         "map 2: width 401 is cut to 400 columns"},
+        {"height past the grid", block("width: 3\nheight: 9999915\n", "1 2 3\n4 5 6\n"),
+         "map 2: height 9999915 is cut to 300 rows\n" + cut},
+    };
+    for (const char* g : grids) {
+        // the file ends in the grid's second row
+        size_t at = whole.find(std::string(g) + "\n") + strlen(g) + 1;
+        cases.push_back({std::string("cut in ") + g, whole.substr(0, at) + "1 2 3\n4", cut});
+    }
+    for (const case_struct& c : cases) {
+        std::string path = folder->level("damaged.lv2", c.text);
+        map_class map;
+        clear_to_color(screen, 0);
+        int waits = key_waits_so_far();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(map.load(path, 2), 0) << c.what;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.what;  // the game's box, not the library's
+        EXPECT_EQ(key_waits_so_far(), waits + (c.said.empty() ? 0 : 1)) << c.what;
+        if (!c.said.empty()) EXPECT_TRUE(shows_error_box(screen, (c.said + "\n" + path).c_str())) << c.what;
+        EXPECT_EQ(map.title, "Damaged") << c.what;
+        bool sevens = c.what == "width past the grid";
+        EXPECT_EQ(map.tiles[0][0].layer[0], sevens ? 7 : 1) << c.what;  // the first grid as it was read
+        EXPECT_EQ(map.tiles[0][1].layer[0], sevens ? 7 : 4) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Door passages over the real tick on a two-map level: a door each way, a
-// door within one map and a door whose map is missing, with the round clock
-// held through every passage.
+// door within one map, a door whose map is missing and doors that would put
+// the bear outside their map, with the round clock held through every passage.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,8 @@
 #include "tests/support/boxes.h"
 #include "tests/support/session.h"
 #include "tests/world/door_level.h"
+#include "world/camera.h"
+#include "world/doors.h"
 #include "world/effects.h"
 #include "world/player.h"
 
@@ -161,6 +163,66 @@ TEST_F(DoorPassageTest, ADoorToAMissingMapSaysSoAndChangesNothing)
     EXPECT_EQ(sounds.count(door_open_sample), 1);  // the sounds as on a passage
     EXPECT_EQ(game_state, playing_state);
     EXPECT_EQ(session.key_waits(), 1);  // the box, answered
+}
+
+// A door whose spawn point would put the bear outside the map it leads to is
+// refused as a door to a missing map is: its box, and nothing changes.  The
+// bear's box must lie within the map's columns with its feet no lower than
+// the bottom; it may stand out above the top, not wholly.
+TEST_F(DoorPassageTest, ADoorThatPutsTheBearOutsideItsMapIsRefused)
+{
+    const int two_w = 50 * 16, two_h = 12 * 16, one_w = 120 * 16, one_h = 15 * 16;
+    const int bear_w = 14, bear_h = 37;
+    struct { const char* what; int door, column, spawn_x, spawn_y; bool refused; } cases[] = {
+        {"far below map two", to_two, to_two_column, 300, 5000, true},
+        {"feet below map two", to_two, to_two_column, 300, two_h - bear_h + 1, true},
+        {"left of map two", to_two, to_two_column, -1, 100, true},
+        {"right of map two", to_two, to_two_column, two_w - bear_w + 1, 100, true},
+        {"wholly above map two", to_two, to_two_column, 300, -bear_h, true},
+        {"at map two's right edge", to_two, to_two_column, two_w - bear_w, 100, false},
+        {"partly above map two", to_two, to_two_column, 300, 1 - bear_h, false},
+        {"far below map one", within, within_column, within_spawn_x, 5000, true},
+        {"feet below map one", within, within_column, within_spawn_x, one_h - bear_h + 1, true},
+        {"right of map one", within, within_column, one_w - bear_w + 1, 100, true},
+        {"partly above map one", within, within_column, within_spawn_x, -20, false},
+    };
+    static bool box_shown_at_the_wait;
+    set_key_wait_answer([] {
+        box_shown_at_the_wait = shows_error_box(screen, "this door puts the bear outside its map");
+        return KEY_ESC << 8;
+    });
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.start_level("two_maps.lv2");
+        ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
+        door_struct& door = current_level.doors[get_door_array_from_door_num(door_block + c.door)];
+        door.spawn_x = c.spawn_x;
+        door.spawn_y = c.spawn_y;
+        door.camera_lock_y = 77;
+        stand_in_doorway(c.column, one_standing_y);
+        session.run("200");  // the camera comes to rest on the bear
+        float camera_x = camera.x, lock_y = camera.lock_y;
+        int waits = session.key_waits();
+        box_shown_at_the_wait = false;
+        press_up_at_700();
+        if (c.refused) {
+            EXPECT_EQ(session.key_waits(), waits + 1);
+            EXPECT_TRUE(box_shown_at_the_wait);
+            EXPECT_EQ(current_map.title, "Map One");
+            EXPECT_EQ(current_level.current_map_index, 1);
+            EXPECT_NEAR(player.x, c.column * 16 + 10, 0.5);
+            EXPECT_NEAR(player.y, one_standing_y, 0.5);
+            EXPECT_FLOAT_EQ(camera.x, camera_x);
+            EXPECT_FLOAT_EQ(camera.lock_y, lock_y);
+        } else {
+            EXPECT_EQ(session.key_waits(), waits);
+            EXPECT_EQ(current_map.title, c.door == to_two ? "Map Two" : "Map One");
+            EXPECT_NEAR(player.x, c.spawn_x, 1);
+            EXPECT_FLOAT_EQ(camera.lock_y, 77);
+        }
+        EXPECT_EQ(game_state, playing_state);
+    }
+    set_key_wait_answer([] { return KEY_ESC << 8; });
 }
 
 }  // namespace

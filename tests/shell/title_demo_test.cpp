@@ -1,9 +1,13 @@
 // The title demo's bear over the real tick: its stomps and pickups show but
-// earn the player nothing, and a fall out of the title level starts it again.
+// earn the player nothing, a fall out of the title level starts it again, and
+// the shipped title scene is one the demo runs through and starts again.
 #include "shell/title_demo.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "level/level.h"
@@ -11,6 +15,7 @@
 #include "shell/logic.h"
 #include "shell/menus.h"
 #include "shell/round.h"
+#include "tests/support/headless.h"
 #include "tests/support/session.h"
 #include "world/effects.h"
 #include "world/enemy.h"
@@ -161,5 +166,48 @@ TEST(StartTickEarningsTest, AOneUpAtAPlayableLevelsSpawnEarns)
     EXPECT_EQ(player_lives, 4);
     EXPECT_EQ(player_score, 100);
 }
+
+// The shipped title scene behind the title menu, played by the demo's own
+// steering, whose random hops come from rand(): for each seed, over 30,000
+// ticks the bear runs through the scene and out of the map at its end, so its
+// level starts again at least twice, and once each countdown is over it never
+// stays within 4 pixels of one column for more than 360 ticks (a bear hopping
+// against a wall or a fence keeps its column, so the column is what counts).
+// A table of seeds, so that the scene passes on more than one lucky run of hops.
+class ShippedTitleSceneTest : public ::testing::TestWithParam<unsigned> {};
+
+// Where the bear stayed longest in one column since the countdown ended.
+struct stay_struct {
+    float x = 0, y = 0;
+    int since = 0, ticks = 0;
+};
+
+TEST_P(ShippedTitleSceneTest, TheDemoRunsThroughItAndStartsItAgain)
+{
+    game_session_class session;
+    ASSERT_TRUE(std::filesystem::equivalent(session.folder.root + "/levels and maps/" + title_screen_level,
+                                            build_dir() + "/levels and maps/" + title_screen_level))
+        << "the built title level";
+    srand(GetParam());
+    session.start();
+    ASSERT_EQ(game_state, title_screen_state);
+    int starts = 0, previous_countdown = pre_game_counter;
+    stay_struct here, longest;
+    for (int tick = 0; tick < 30000; tick++) {
+        session.tick();
+        if (pre_game_counter > previous_countdown) starts++;
+        previous_countdown = pre_game_counter;
+        if (pre_game_counter > 0 || std::fabs(player.x - here.x) > 4) here = {player.x, player.y, tick, 0};
+        here.ticks = tick - here.since;
+        if (here.ticks > longest.ticks) longest = here;
+    }
+    EXPECT_EQ(game_state, title_screen_state);
+    EXPECT_EQ(level_to_start, title_screen_level);
+    EXPECT_GE(starts, 2) << "the demo's level started again";
+    EXPECT_LE(longest.ticks, 360) << "the bear stayed at x " << longest.x << ", y " << longest.y << " from tick "
+                                  << longest.since;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ShippedTitleSceneTest, ::testing::Values(1u, 7u, 42u, 1234u, 20251u, 99991u, 314159u, 2718281u));
 
 }  // namespace

@@ -237,18 +237,28 @@ TEST_F(ShippedLevels, EverySourceComesBackFromItsLevelFileAndBuildsItAgain)
 
 // The title demo: the bear runs right, hops at random and whenever it is
 // stopped. Without the enemies in its way it must still take 30 seconds (at
-// the faster 100 ticks a second) to reach the right edge, and reach it.
-TEST_F(ShippedLevels, TheTitleDemoBearRunsAtLeastThirtySecondsAndNeverGetsStuck)
+// the faster 100 ticks a second) to reach the drop at the scene's end, and
+// fall out of the map there (which starts the demo again), never before it.
+int last_column_with_ground(const map_class& m)
+{
+    for (int c = m.width - 1; c >= 0; c--)
+        for (int r = 0; r < m.height; r++)
+            if (is_platform_block((int)m.tiles[c][r].boundry)) return c;
+    return -1;
+}
+
+TEST_F(ShippedLevels, TheTitleDemoBearRunsAtLeastThirtySecondsAndFallsOutOnlyPastTheEnd)
 {
     const int ticks_per_second = 100;
     for (unsigned seed : {1u, 7u, 42u, 1234u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         player.init();
         ASSERT_EQ(load_map_from_level(1, "levels and maps/" + title_screen_level), 0);
+        const int end_of_ground = (last_column_with_ground(current_map) + 1) * 16;
+        ASSERT_LT(end_of_ground, current_map.width * 16) << "the scene ends in a drop";
         srand(seed);
-        int counter = 100, reached = -1;
-        const float edge = (float)(current_map.width * 16 - 1);
-        for (int tick = 0; tick < 60 * ticks_per_second && reached < 0; tick++) {
+        int counter = 100, fell = -1;
+        for (int tick = 0; tick < 60 * ticks_per_second && fell < 0; tick++) {
             player.move_right();
             if (--counter < 0) {
                 counter = rand() % 200;
@@ -257,11 +267,11 @@ TEST_F(ShippedLevels, TheTitleDemoBearRunsAtLeastThirtySecondsAndNeverGetsStuck)
             if (counter <= 80) player.release_jump();
             if (player.x_velocity == 0) player.jump();
             player.update_state();
-            ASSERT_LT(player.y, current_map.height * 16) << "fell off the map at x " << player.x;
-            if (player.get_right_edge() >= edge) reached = tick;
+            if (player.y >= current_map.height * 16) fell = tick;
         }
-        ASSERT_GE(reached, 0) << "stuck at x " << player.x;
-        EXPECT_GE(reached, 30 * ticks_per_second);
+        ASSERT_GE(fell, 0) << "stuck at x " << player.x;
+        EXPECT_GE(player.get_left_edge_int(), end_of_ground) << "fell out before the scene's end";
+        EXPECT_GE(fell, 30 * ticks_per_second);
     }
 }
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 play_packages=(cmake g++ make pkg-config liballegro4-dev libfreetype-dev fonts-liberation sox)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps clang libclang-rt-14-dev)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps clang libclang-rt-14-dev valgrind)
 
 wanted=("${play_packages[@]}")
 [ "${1:-play}" = test ] && wanted+=("${test_packages[@]}")

@@ -74,35 +74,38 @@ private:
     size_t left;
 };
 
+// Bytes a pixel takes by its stored depth, in bitmaps, compiled sprites and
+// glyphs alike: the depths the library's datafile tool writes, 32 bits as
+// three bytes of RGB, -32 (with alpha) as four; 0 for any other depth.
+int stored_pixel_bytes(int depth)
+{
+    switch (depth) {
+    case 8: return 1;
+    case 15: case 16: return 2;
+    case 24: case 32: return 3;
+    case -32: return 4;
+    default: return 0;
+    }
+}
+
 bool bitmap_is_whole(reader_class r)
 {
     uint32_t bits, w, h;
     if (!r.u16(bits) || !r.u16(w) || !r.u16(h)) return false;
-    int depth = (int16_t)bits, bytes = 0;
-    switch (depth) {
-    case 8: bytes = 1; break;
-    case 15: case 16: bytes = 2; break;
-    case 24: bytes = 3; break;
-    case 32: case -32: bytes = 4; break;
-    default: return false;
-    }
-    if (w < 1 || h < 1 || w > (uint32_t)largest_picture_side || h > (uint32_t)largest_picture_side)
+    int bytes = stored_pixel_bytes((int16_t)bits);
+    if (bytes == 0 || w < 1 || h < 1 || w > (uint32_t)largest_picture_side || h > (uint32_t)largest_picture_side)
         return false;
     return r.remaining() == (uint64_t)w * h * bytes;
 }
 
 // Bytes a pixel of a glyph takes in a range of the library's font format
-// since 3.9, by the range's flag: 1 a bit (the monochrome ranges), 0 or 8 a
-// byte of palette index, 15 or 16 two bytes, 24 or 32 three bytes of RGB;
-// 0 for a flag the library's reader fails on (and then frees twice).
+// since 3.9, by the range's flag, a byte: 1 a bit (the monochrome ranges),
+// 0 (the old flag for 8 bits) or a stored depth as in a bitmap; 0 for a flag
+// the library's reader fails on (and then frees twice).  The byte holds no
+// -32: 224 is no depth to the library.
 int glyph_pixel_bytes(uint32_t flag)
 {
-    switch (flag) {
-    case 0: case 8: return 1;
-    case 15: case 16: return 2;
-    case 24: case 32: return 3;
-    default: return 0;
-    }
+    return stored_pixel_bytes(flag == 0 ? 8 : (int)flag);
 }
 
 uint64_t glyph_bytes(bool mono, int pixel_bytes, uint32_t w, uint32_t h)

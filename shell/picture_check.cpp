@@ -94,16 +94,21 @@ bool ends_in(const std::string& path, const char* ending)
 }
 
 // TGA: an 18-byte header, the picture's id, its colour map, then its pixels
-// as they are or in run-length packets.
+// as they are or in run-length packets.  What is accepted is what the
+// library's reader reads whole and as the file means it.
 const size_t tga_header_size = 18;
 const int64_t largest_tga_file = 128 << 20;  // more than any picture of the largest side takes
 const uint32_t tga_colour_mapped = 1, tga_true_colour = 2, tga_grey = 3, tga_run_length = 8;
+const uint32_t tga_largest_map = 256;  // the library reads its map into 256 entries
+// The library reads rows bottom to top or top to bottom, but always left to
+// right and never interleaved.
+const uint32_t tga_right_to_left = 0x10, tga_interleaved = 0xc0;
 
 struct tga_header_struct {
     uint32_t id_size = 0, map_type = 0, kind = 0;
     uint32_t map_first = 0, map_size = 0, map_bits = 0;
     int64_t width = 0, height = 0;
-    uint32_t depth = 0;
+    uint32_t depth = 0, descriptor = 0;
 };
 
 tga_header_struct read_tga_header(const unsigned char* b)
@@ -118,6 +123,7 @@ tga_header_struct read_tga_header(const unsigned char* b)
     h.width = le16(b + 12);
     h.height = le16(b + 14);
     h.depth = b[16];
+    h.descriptor = b[17];
     return h;
 }
 
@@ -132,18 +138,49 @@ int tga_pixel_bytes(uint32_t depth)
     }
 }
 
-// The kinds the library reads, each with its depths; a colour map of at
-// most 256 entries only for colour-mapped pictures.
+// The library reads colour-map entries of 16, 24 and 32 bits; of any other
+// size (15 among them) it reads no bytes, leaves its map unset and takes the
+// map's bytes for pixels.
+int tga_map_entry_bytes(uint32_t bits)
+{
+    switch (bits) {
+    case 16: return 2;
+    case 24: return 3;
+    case 32: return 4;
+    default: return 0;
+    }
+}
+
+bool tga_is_colour_mapped(const tga_header_struct& h) { return (h.kind & ~tga_run_length) == tga_colour_mapped; }
+
+// The kinds the library reads, each with its depths.  A kind with bits past
+// the run-length flag is no TGA kind (the library masks them off).  A colour
+// map only for colour-mapped pictures: of the others the library reads the
+// map (past its 256 entries when the map is longer) and then refuses them.
+// The map holds 1 to 256 entries from entry 0: the library puts the first
+// stored entry at 0, wherever the file says it starts.
 bool tga_kind_known(const tga_header_struct& h)
 {
     switch (h.kind & ~tga_run_length) {
     case tga_colour_mapped:
-        return h.map_type == 1 && h.depth == 8 && h.map_size >= 1 && h.map_first + h.map_size <= 256 &&
-               (h.map_bits == 15 || h.map_bits == 16 || h.map_bits == 24 || h.map_bits == 32);
+        return h.map_type == 1 && h.depth == 8 && h.map_first == 0 && h.map_size >= 1 &&
+               h.map_size <= tga_largest_map && tga_map_entry_bytes(h.map_bits) > 0;
     case tga_true_colour: return h.map_type == 0 && h.depth != 8 && tga_pixel_bytes(h.depth) > 0;
     case tga_grey: return h.map_type == 0 && h.depth == 8;
     default: return false;
     }
+}
+
+// The next count pixel values from at: all in the file and, in a
+// colour-mapped picture, each naming an entry of the map.
+bool tga_values_fit(const std::vector<unsigned char>& b, size_t at, int64_t count, const tga_header_struct& h)
+{
+    int64_t n = count * tga_pixel_bytes(h.depth);
+    if (at > b.size() || n > (int64_t)(b.size() - at)) return false;
+    if (!tga_is_colour_mapped(h)) return true;
+    for (int64_t k = 0; k < n; k++)
+        if (b[at + (size_t)k] >= h.map_size) return false;
+    return true;
 }
 
 // The library decodes a row at a time and writes each packet's pixels
@@ -155,13 +192,13 @@ bool tga_runs_fit(const std::vector<unsigned char>& b, size_t at, const tga_head
         for (int64_t x = 0; x < h.width;) {
             if (at >= b.size()) return false;
             unsigned char packet = b[at++];
-            int64_t count = (packet & 0x7f) + 1;
-            if (x + count > h.width) return false;
-            at += (packet & 0x80) ? bytes : count * bytes;
+            int64_t count = (packet & 0x7f) + 1, values = (packet & 0x80) ? 1 : count;
+            if (x + count > h.width || !tga_values_fit(b, at, values, h)) return false;
+            at += (size_t)(values * bytes);
             x += count;
         }
     }
-    return at <= b.size();
+    return true;
 }
 
 bool read_whole_file(const std::string& path, std::vector<unsigned char>& bytes)
@@ -202,15 +239,23 @@ bool tga_file_is_intact(const std::string& path)
     std::vector<unsigned char> b;
     if (!read_whole_file(path, b) || b.size() < tga_header_size) return false;
     tga_header_struct h = read_tga_header(b.data());
-    if (!size_fits(h.width) || !size_fits(h.height) || !tga_kind_known(h)) return false;
-    size_t pixels_at = tga_header_size + h.id_size + (size_t)h.map_size * ((h.map_bits + 7) / 8) * h.map_type;
+    if (!size_fits(h.width) || !size_fits(h.height) || !tga_kind_known(h) ||
+        (h.descriptor & (tga_right_to_left | tga_interleaved)) != 0)
+        return false;
+    size_t map_bytes = tga_is_colour_mapped(h) ? (size_t)h.map_size * tga_map_entry_bytes(h.map_bits) : 0;
+    size_t pixels_at = tga_header_size + h.id_size + map_bytes;
     if (h.kind & tga_run_length) return tga_runs_fit(b, pixels_at, h);
-    return (int64_t)pixels_at + h.width * h.height * tga_pixel_bytes(h.depth) <= (int64_t)b.size();
+    return tga_values_fit(b, pixels_at, h.width * h.height, h);
 }
 
+// The readers are given a palette of black: they turn all 256 of its colours
+// to the screen's depth, and those a file's palette or map leaves out would
+// otherwise be whatever the reader's own palette on the stack held.
 BITMAP* load_checked_picture(const std::string& path)
 {
-    if (ends_in(path, ".bmp")) return bmp_file_is_intact(path) ? load_bmp(path.c_str(), nullptr) : nullptr;
-    if (ends_in(path, ".tga")) return tga_file_is_intact(path) ? load_tga(path.c_str(), nullptr) : nullptr;
+    PALETTE palette;
+    memset(palette, 0, sizeof palette);
+    if (ends_in(path, ".bmp")) return bmp_file_is_intact(path) ? load_bmp(path.c_str(), palette) : nullptr;
+    if (ends_in(path, ".tga")) return tga_file_is_intact(path) ? load_tga(path.c_str(), palette) : nullptr;
     return nullptr;
 }

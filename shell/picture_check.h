@@ -18,15 +18,18 @@ const int largest_picture_side = 4096;
 // header says its pixels take
 bool bmp_file_is_intact(const std::string& path);
 // returns true when the file at this full path is a TGA the library reads
-// safely: 1 to largest_picture_side pixels each way, colour-mapped (8 bits,
-// a map of 15 to 32-bit entries within 256 colours), true-colour (15, 16, 24
-// or 32 bits) or grey (8 bits), with all its pixels in the file; run-length
-// packets each within its row and all rows' pixels present
+// whole and as the file means it: 1 to largest_picture_side pixels each way,
+// rows bottom to top or top to bottom (never right to left or interleaved),
+// colour-mapped (8 bits, a map of 1 to 256 entries of 16, 24 or 32 bits from
+// entry 0, every pixel naming one of them), true-colour (15, 16, 24 or 32
+// bits) or grey (8 bits), raw or in run-length packets each within its row,
+// with all its pixels in the file
 bool tga_file_is_intact(const std::string& path);
 // returns the picture at this full path, or nullptr; a name ending in ".bmp"
 // or ".tga" (any case) is read by the library's reader of that kind only when
-// the file is intact; names of other endings are not read (as a missing
-// picture): the game ships only BMP files
+// the file is intact (colours its palette leaves out read as black); names
+// of other endings are not read (as a missing picture): the game ships only
+// BMP files
 BITMAP* load_checked_picture(const std::string& path);
 
 #endif

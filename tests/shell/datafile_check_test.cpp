@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -16,12 +17,6 @@
 #include "tests/support/headless.h"
 
 namespace {
-
-std::string file_bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Datafiles by bytes: big-endian numbers, objects with equal sizes.
 std::string be16(uint32_t v) { return {(char)(v >> 8), (char)v}; }
@@ -203,12 +198,6 @@ TEST_F(DatafileCheckTest, DamagedObjectsAreRefused)
 // list's end marker (-1) as the type of an object or property is damage.
 TEST_F(DatafileCheckTest, ObjectsAreCheckedByTheirKind)
 {
-    const unsigned char property_typed_as_end[] = {  // a fuzz find: the library leaked it
-        0x73, 0x6c, 0x68, 0x2e, 0x41, 0x4c, 0x4c, 0x2e, 0x00, 0x00, 0x00, 0x02, 0x70, 0x72, 0x6f, 0x70,
-        0xff, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x04, 0x50, 0x41, 0x44, 0x53, 0x44, 0x41, 0x54, 0x41,
-        0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x08, 0x6b, 0x65, 0x6c, 0x76, 0x6f, 0x72, 0x61, 0x6e,
-        0x42, 0x4d, 0x50, 0x20, 0x00, 0x00, 0x00, 0x12, 0x00, 0x00, 0x00, 0x12, 0x00, 0x18, 0x00, 0x02,
-        0x00, 0x02, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b};
     const std::string end(4, '\xff');
     const std::string sample = be16(8) + be16(11025) + be32(4) + "abcd";
     const std::string stereo_sample = be16((uint32_t)-16 & 0xffff) + be16(22050) + be32(2) + "abcdefgh";
@@ -217,7 +206,7 @@ TEST_F(DatafileCheckTest, ObjectsAreCheckedByTheirKind)
     const std::string sprite = be16(8) + be16(2) + be16(2) + "abcd";
     struct { const char* what; std::string bytes; bool intact; } cases[] = {
         {"a property typed -1 (the fuzz find)",
-         std::string((const char*)property_typed_as_end, sizeof property_typed_as_end), false},
+         file_bytes(source_file("tests/fuzz/corpus/datafile/property_type_end.dat")), false},
         {"a property typed -1", datafile({object("DATA", "abcd", property(end, "x"))}), false},
         {"an object typed -1", datafile({object("DATA", "ab"), object(end, "abcd"), object("DATA", "cd")}), false},
         {"an unknown kind with a name", datafile({object("XYZW", "hello", property("NAME", "thing"))}), true},
@@ -260,6 +249,70 @@ TEST_F(DatafileCheckTest, ObjectsAreCheckedByTheirKind)
         EXPECT_NE(d, nullptr) << c.what;
         if (d) unload_datafile(d);
     }
+}
+
+// Bytes a pixel takes by its stored depth, as the library's datafile reader
+// reads them and its datafile tool writes them: 32 bits as three bytes of
+// RGB, -32 (with alpha) as four.  Bitmaps and both kinds of compiled sprite
+// store their depth in 16 bits; a colour font's range in a byte, which holds
+// no -32 (224 is no depth to the library's reader).  One byte more or less
+// is damage.
+TEST_F(DatafileCheckTest, PixelsAreCountedByTheirStoredDepth)
+{
+    const struct { int depth, pixel_bytes; } depths[] = {{8, 1}, {15, 2}, {16, 2}, {24, 3}, {32, 3}, {-32, 4}};
+    for (std::string kind : {"BMP ", "CMP ", "XCMP", "FONT"}) {
+        for (auto d : depths) {
+            for (int extra : {0, -1, 1}) {
+                size_t n = (size_t)(2 * 3 * d.pixel_bytes + extra);  // 2 x 3 pixels
+                bool glyph = kind == "FONT";
+                std::string bytes =
+                    glyph ? datafile({font_object({font_range(d.depth & 255, 32, 32, n)})})
+                          : datafile({object(kind, be16((uint32_t)d.depth & 0xffff) + be16(2) + be16(3) +
+                                                       std::string(n, '\x05'))});
+                std::string what = kind + " at " + std::to_string(d.depth) + " bits, " + std::to_string(n) + " bytes";
+                if (extra != 0 || (glyph && d.depth < 0)) {
+                    expect_refused(bytes, what);
+                    continue;
+                }
+                write(bytes);
+                EXPECT_EQ(check_datafile(dat_path), datafile_state::intact) << what;
+                DATAFILE* loaded = load_datafile(dat_path.c_str());
+                EXPECT_NE(loaded, nullptr) << what;
+                if (loaded) unload_datafile(loaded);
+            }
+        }
+    }
+}
+
+// Every seed of the datafile fuzz target goes through the check and, when
+// the check passes it, through the library's reader; under valgrind (ctest's
+// "valgrind" label) this shows the library's reads and writes sound.  The
+// files the library's own datafile tool wrote are whole; the fault the fuzz
+// target found stays refused.
+TEST_F(DatafileCheckTest, EverySeedTheCheckPassesIsReadByTheLibrary)
+{
+    const std::map<std::string, datafile_state> known = {
+        {"two_objects.dat", datafile_state::intact},      {"property_type_end.dat", datafile_state::damaged},
+        {"tool_bitmap_24.dat", datafile_state::intact},   {"tool_bitmap_32.dat", datafile_state::intact},
+        {"tool_bitmap_alpha_32.dat", datafile_state::intact}, {"tool_compiled_32.dat", datafile_state::intact},
+        {"tool_xcompiled_32.dat", datafile_state::intact},
+    };
+    size_t seen = 0;
+    for (const auto& seed : std::filesystem::directory_iterator(source_file("tests/fuzz/corpus/datafile"))) {
+        std::string name = seed.path().filename().string();
+        write(file_bytes(seed.path().string()));
+        datafile_state state = check_datafile(dat_path);
+        auto expected = known.find(name);
+        if (expected != known.end()) {
+            EXPECT_EQ(state, expected->second) << name;
+            seen++;
+        }
+        if (state != datafile_state::intact) continue;
+        DATAFILE* loaded = load_datafile(dat_path.c_str());
+        EXPECT_NE(loaded, nullptr) << name;
+        if (loaded) unload_datafile(loaded);
+    }
+    EXPECT_EQ(seen, known.size());
 }
 
 // The library reads a datafile without the game's objects well: start-up

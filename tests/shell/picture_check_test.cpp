@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "shell/paths.h"
 #include "tests/support/bmp_bytes.h"
@@ -113,35 +114,99 @@ std::string tga(int kind, int w, int h, int depth, const std::string& rest, int 
     return s + rest;
 }
 
-// Run-length TGAs are decoded by the library a row at a time, wherever their
-// packets say: a packet must end within its row and every pixel be there.
-TEST_F(PictureCheckTest, TgaFilesAreCheckedToTheirLastPacket)
+// The same bytes with one header byte set: 0 the id's size, 1 the map's type,
+// 3 the map's first entry, 17 the descriptor (origin and alpha bits).
+std::string set_byte(std::string s, size_t at, int value)
 {
-    const unsigned char overflowing_runs[] = {  // a fuzz find: 2 x 1 with runs of 128 pixels
-        0x00, 0x00, 0x0a, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-        0x02, 0x00, 0x01, 0x00, 0x18, 0x00, 0xff, 0x01, 0x02, 0x03, 0xff, 0x01,
-        0x02, 0x03, 0xff, 0x01, 0x02, 0x03, 0xff, 0x01, 0x02, 0x03};
+    s[at] = (char)value;
+    return s;
+}
+
+// A 2 x 2 colour-mapped picture of a map of n entries, each of bits, naming
+// the entries given, raw (kind 1) or as two runs (kind 9).
+std::string mapped(int n, int bits, const std::string& entries = std::string("\0\1\0\1", 4), int kind = 1)
+{
+    std::string map((size_t)n * ((bits + 7) / 8), '\x20');
+    if (kind == 1) return tga(1, 2, 2, 8, map + entries, n, bits);
+    return tga(kind, 2, 2, 8, map + "\x81" + entries.substr(0, 1) + "\x81" + entries.substr(1, 1), n, bits);
+}
+
+// What the library's TGA reader reads whole and as the file means it, case
+// by case: its kinds and their depths, the colour maps it reads (entries of
+// 16, 24 and 32 bits, at most 256 of them, from entry 0), the origins it
+// knows, and run-length packets within their rows.  Everything else is
+// refused before it reads a byte.
+TEST_F(PictureCheckTest, TgaFilesAreWhatTheLibraryReads)
+{
     const std::string pixels_24(12, '\x30');
+    const std::string true_24 = tga(2, 2, 2, 24, pixels_24);
     struct { const char* what; std::string bytes; bool loads; } cases[] = {
-        {"runs of 128 pixels in a 2 x 1 picture", std::string((const char*)overflowing_runs, sizeof overflowing_runs),
-         false},
-        {"24 bits, 2 x 2", tga(2, 2, 2, 24, pixels_24), true},
+        // kinds and depths
+        {"24 bits, 2 x 2", true_24, true},
+        {"15 bits", tga(2, 2, 2, 15, std::string(8, '\x11')), true},
         {"16 bits", tga(2, 2, 2, 16, std::string(8, '\x11')), true},
+        {"32 bits", tga(2, 2, 2, 32, std::string(16, '\x11')), true},
         {"grey", tga(3, 2, 2, 8, "abcd"), true},
-        {"colour-mapped", tga(1, 2, 2, 8, std::string(9, '\x20') + std::string("\0\1\2\1", 4), 3, 24), true},
+        {"true colour of 8 bits", tga(2, 2, 2, 8, "abcd"), false},
+        {"true colour of 31 bits", tga(2, 2, 2, 31, std::string(16, '\x11')), false},
+        {"true colour of 0 bits", tga(2, 2, 2, 0, ""), false},
+        {"grey of 16 bits", tga(3, 2, 2, 16, std::string(8, '\x11')), false},
+        {"no picture (kind 0)", tga(0, 2, 2, 24, pixels_24), false},
+        {"an unknown kind (4)", tga(4, 2, 2, 24, pixels_24), false},
+        {"an unknown kind (7)", tga(7, 2, 2, 24, pixels_24), false},
+        {"run-length, no picture (kind 8)", tga(8, 2, 2, 24, pixels_24), false},
+        {"true colour with a bit past the run-length flag (kind 34)", tga(34, 2, 2, 24, pixels_24), false},
+        {"colour-mapped with a bit past the run-length flag (kind 33)", set_byte(mapped(2, 24), 2, 33), false},
+        // colour maps
+        {"colour-mapped, 24-bit entries", mapped(3, 24), true},
+        {"colour-mapped, 16-bit entries", mapped(3, 16), true},
+        {"colour-mapped, 32-bit entries", mapped(3, 32), true},
+        {"colour-mapped, one entry", mapped(1, 24, std::string(4, '\0')), true},
+        {"colour-mapped, 256 entries", mapped(256, 24, std::string("\xff\x01\x80\x00", 4)), true},
+        {"colour-mapped, 15-bit entries (the library reads none)", mapped(256, 15), false},
+        {"colour-mapped, 8-bit entries", mapped(256, 8), false},
+        {"colour-mapped, 0-bit entries", mapped(256, 0, std::string(4, '\0')), false},
+        {"a colour map of 257", mapped(257, 24), false},
+        {"a colour map of 300", mapped(300, 24), false},
+        {"a colour map of none", set_byte(mapped(0, 24, std::string(4, '\0')), 1, 1), false},
+        {"a colour map from entry 1", set_byte(mapped(3, 24), 3, 1), false},
+        {"a pixel past the colour map", mapped(3, 24, std::string("\0\1\3\1", 4)), false},
+        {"colour-mapped without a map", set_byte(mapped(3, 24), 1, 0), false},
+        {"a colour map of type 2", set_byte(mapped(3, 24), 1, 2), false},
+        {"colour-mapped of 16 bits", tga(1, 2, 2, 16, std::string(9, '\x20') + std::string(8, '\0'), 3, 24), false},
+        {"true colour with a colour map", tga(2, 2, 2, 24, std::string(9, '\x20') + pixels_24, 3, 24), false},
+        {"true colour with a colour map of 300", tga(2, 2, 2, 24, std::string(900, '\x20') + pixels_24, 300, 24), false},
+        {"grey with a colour map", tga(3, 2, 2, 8, std::string(9, '\x20') + "abcd", 3, 24), false},
+        {"run-length colour-mapped", mapped(3, 24, "\2\1", 9), true},
+        {"run-length colour-mapped, 15-bit entries", mapped(256, 15, std::string("\0\1", 2), 9), false},
+        {"a run past the colour map", mapped(3, 24, "\1\3", 9), false},
+        // the picture's id and origin
+        {"an id of 255 bytes", set_byte(tga(2, 2, 2, 24, std::string(255, 'i') + pixels_24), 0, 255), true},
+        {"an id longer than the file", set_byte(true_24, 0, 255), false},
+        {"rows top to bottom", set_byte(true_24, 17, 0x20), true},
+        {"32 bits with 8 bits of alpha", set_byte(tga(2, 2, 2, 32, std::string(16, '\x11')), 17, 0x28), true},
+        {"16 bits with a bit of alpha", set_byte(tga(2, 2, 2, 16, std::string(8, '\x11')), 17, 0x01), true},
+        {"rows right to left", set_byte(true_24, 17, 0x10), false},
+        {"rows interleaved two ways", set_byte(true_24, 17, 0x40), false},
+        {"rows interleaved four ways", set_byte(true_24, 17, 0x80), false},
+        // sizes and run-length packets
+        {"runs of 128 pixels in a 2 x 1 picture (a fuzz find)",
+         file_bytes(source_file("tests/fuzz/corpus/picture/run_length_overflow.tga")), false},
         {"run-length rows", tga(10, 2, 2, 24, "\x81\x01\x02\x03\x01" + std::string(6, '\x40')), true},
+        {"run-length rows top to bottom",
+         set_byte(tga(10, 2, 2, 24, "\x81\x01\x02\x03\x01" + std::string(6, '\x40')), 17, 0x20), true},
+        {"run-length 16 bits", tga(10, 2, 2, 16, "\x81\x01\x02\x81\x03\x04"), true},
+        {"run-length 32 bits", tga(10, 2, 2, 32, "\x81\x01\x02\x03\x04\x01" + std::string(8, '\x40')), true},
         {"run-length grey", tga(11, 2, 2, 8, "\x81\x07\x81\x08"), true},
         {"a run across two rows", tga(10, 2, 2, 24, "\x82\x01\x02\x03\x80\x09\x09\x09"), false},
         {"a raw packet past its row", tga(11, 2, 2, 8, "\x02\x01\x02\x03\x80\x04"), false},
         {"runs one pixel short", tga(11, 2, 2, 8, "\x81\x07\x80\x08"), false},
+        {"a run's colour cut short", tga(10, 2, 2, 32, "\x81\x01\x02\x03\x04\x81\x01\x02\x03"), false},
         {"pixels one byte short", tga(2, 2, 2, 24, pixels_24.substr(1)), false},
+        {"colour-mapped pixels one byte short", mapped(3, 24, std::string("\0\1\0", 3)), false},
         {"65535 x 65535", tga(2, 65535, 65535, 24, pixels_24), false},
         {"zero wide", tga(2, 0, 2, 24, pixels_24), false},
-        {"a colour map of 300", tga(1, 2, 2, 8, std::string(900, '\x20') + "abcd", 300, 24), false},
-        {"colour-mapped without a map", tga(1, 2, 2, 8, "abcd"), false},
-        {"true colour of 8 bits", tga(2, 2, 2, 8, "abcd"), false},
-        {"an unknown kind", tga(4, 2, 2, 24, pixels_24), false},
-        {"a cut header", tga(2, 2, 2, 24, "").substr(0, 17), false},
+        {"a cut header", true_24.substr(0, 17), false},
     };
     for (auto& c : cases) {
         std::string path = dir + "/p.tga";
@@ -151,6 +216,35 @@ TEST_F(PictureCheckTest, TgaFilesAreCheckedToTheirLastPacket)
         EXPECT_EQ(b != nullptr, c.loads) << c.what;
         if (b) destroy_bitmap(b);
     }
+}
+
+// Every seed of the picture fuzz target goes through the check and, when the
+// check passes it, through the library's reader, named as the fuzz target
+// names it; under valgrind (ctest's "valgrind" label) this shows the
+// library's reads and writes sound.  The faults the fuzz target found stay
+// refused.
+TEST_F(PictureCheckTest, EverySeedTheCheckPassesIsReadByTheLibrary)
+{
+    const std::map<std::string, bool> known = {
+        {"colour_mapped.tga", true},        {"eight_bit.bmp", true},    {"three_by_two.bmp", true},
+        {"run_length_rows.tga", true},      {"run_length_overflow.tga", false},
+        {"map15_raw.tga", false},           {"map15_runs.tga", false},
+    };
+    size_t seen = 0;
+    for (const auto& seed : std::filesystem::directory_iterator(source_file("tests/fuzz/corpus/picture"))) {
+        std::string bytes = file_bytes(seed.path().string()), name = seed.path().filename().string();
+        std::string path = dir + (bytes.compare(0, 2, "BM") == 0 ? "/p.bmp" : "/p.tga");
+        std::ofstream(path, std::ios::binary) << bytes;
+        BITMAP* b = load_checked_picture(path);
+        auto expected = known.find(name);
+        if (expected != known.end()) {
+            EXPECT_EQ(b != nullptr, expected->second) << name;
+            seen++;
+        }
+        if (b) destroy_bitmap(b);
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(seen, known.size());
 }
 
 TEST_F(PictureCheckTest, ShortAndForeignFilesAreNotPictures)

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "platform/i_keywait.h"
 #include "platform/i_nullscreen.h"
@@ -15,6 +17,14 @@ static std::string exe_in_build_dir;
 static int answer_escape() { return KEY_ESC << 8; }
 
 std::string build_dir() { return KELVORAN_BUILD_DIR; }
+
+std::string source_file(const std::string& name) { return std::string(KELVORAN_SOURCE_DIR) + "/" + name; }
+
+std::string file_bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 void headless_start(int depth)
 {

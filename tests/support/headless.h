@@ -17,6 +17,11 @@ void headless_start(int depth = 16);
 void headless_stop();
 // The folder the test executables (and the game's asset folders) are in.
 std::string build_dir();
+// The full path of a file in the source tree, given from its top (as
+// "tests/fuzz/corpus/picture/p.tga"): seeds and fixtures the tests read.
+std::string source_file(const std::string& name);
+// The bytes of the file at this full path (none when it cannot be read).
+std::string file_bytes(const std::string& path);
 
 // Packs a colour and reads one back, for pixel checks.
 struct rgb_value { int r, g, b; };

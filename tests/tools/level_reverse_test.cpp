@@ -231,6 +231,8 @@ TEST_F(LevelReverse, ALevelASourceCannotHoldIsRefused)
 {
     const std::string head = "[params]\ntitle: T\nnumber of maps: 1\n[////////////////]\n[map 1]\n[params]\n"
                              "width: 2\nheight: 1\n";
+    const std::string more = "[////////////////]\n[map 2]\n[params]\nwidth: 2\nheight: 1\n";  // past the count
+    const std::string uncounted = "[params]\ntitle: T\n[////////////////]\n[map 1]\n[params]\nwidth: 2\nheight: 1\n";
     struct {
         const char* what;
         std::string file;
@@ -244,6 +246,23 @@ TEST_F(LevelReverse, ALevelASourceCannotHoldIsRefused)
          "map 1: the tile picture \"a,b.bmp\" is not a plain file name"},
         {"a levelshot in a folder", "[params]\nlevelshot: \"x/y.bmp\"\n" + head.substr(9),
          "the levelshot \"x/y.bmp\" is not a plain file name"},
+        // The game refuses a door to a map past "number of maps", which a
+        // source, counting its own maps, would let through.
+        {"a door past the count", "[door 4]\nnew map: 2\n" + head + more,
+         "door 4 leads to map 2, which the game refuses (the level's \"number of maps\" is 1); a source's doors "
+         "lead to its maps"},
+        {"a door to map 1 of a file that counts no maps", "[door 4]\nnew map: 1\n" + uncounted,
+         "door 4 leads to map 1, which the game refuses (the level's \"number of maps\" is 0); a source's doors "
+         "lead to its maps"},
+        {"a door to a map below 0", "[door 4]\nnew map: -1\n" + head,
+         "door 4 leads to map -1, which the game refuses (the level's \"number of maps\" is 1); a source's doors "
+         "lead to its maps"},
+        // An enemy there is never met yet counted among those to beat.
+        {"an enemy on a map past the count", "[enemies]\n2 red bear (3,4)\n" + head + more,
+         "the red bear at 3 4 is on map 2, which the game never plays; a source places enemies and power-ups on its "
+         "maps"},
+        {"a power-up on a map the file lacks", "[power_ups]\n7 key (5,6)\n" + head,
+         "the key at 5 6 is on map 7, which the game never plays; a source places enemies and power-ups on its maps"},
     };
     for (const auto& c : cases) {
         read_struct r;

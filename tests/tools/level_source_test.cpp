@@ -161,12 +161,22 @@ protected:
     }
 };
 
-std::string changed(const std::string& from, const std::string& to)
+// text with from replaced by to (nothing changed when from is "")
+std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
-    std::string text = tiny_source;
+    if (from.empty()) return text;
     size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+std::string changed(const std::string& from, const std::string& to) { return replaced(tiny_source, from, to); }
+
+// The tiny source with a legend line of its own (line 6, the map from line 7)
+// and from changed to to.
+std::string with_legend(const std::string& line, const std::string& from, const std::string& to)
+{
+    return replaced(changed("\n[map 1]", "[legend]\n" + line + "\n[map 1]"), from, to);
 }
 
 TEST_F(LevelSource, ASmallSourceGivesExactlyThisLevelFile)
@@ -298,10 +308,48 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
          "bad.level:14:4: a wall face toward the ramp in the column beyond its high end (column 2, row 2) stops a "
          "bear walking off it; give this cell no faces but a top one"},
         {"a map without a grid", changed("\n[grid]\n......\n.h..E.\n.r/.E.\n##.###\n", ""), "bad.level:6:1: map 1 has no [grid]"},
+        {"a solid cell under a ramp's upper cell", changed(".h..E.\n.r/.E.", ".h./E.\n.r/#E."),
+         "bad.level:15:4: a face in a cell under the ramp whose low end is column 2, row 2 stops or catches a bear on "
+         "it; give this cell no faces"},
+        {"a top face under a ramp's upper cell", with_legend("g: one-way", ".h..E.\n.r/.E.", ".h./E.\n.r/gE."),
+         "bad.level:16:4: a face in a cell under the ramp whose low end is column 2, row 2 stops or catches a bear on "
+         "it; give this cell no faces"},
+        {"a solid cell under the upper cell of a ramp rising left",
+         with_legend("L: ramp up left", ".h..E.\n.r/.E.\n##.###", ".hL.E.\n.r#LE.\n##..##"),
+         "bad.level:16:3: a face in a cell under the ramp whose low end is column 3, row 2 stops or catches a bear on "
+         "it; give this cell no faces"},
+        {"a wall face in a ramp's upper cell", with_legend("R: solid, ramp up right", ".h..E.", ".h.RE."),
+         "bad.level:15:4: a face in a cell of the ramp whose low end is column 2, row 2 stops or catches a bear on "
+         "it; give this cell no faces"},
+        {"a background named out of its folder", changed("hill.bmp", "../../../etc/passwd"),
+         "bad.level:10:15: the background picture \"../../../etc/passwd\" leaves the backgrounds' folder "
+         "images/backgrounds/: give its file name alone"},
+        {"a tile picture named out of its folder", with_legend("Q: layer2 ../../secret.bmp", "", ""),
+         "bad.level:6:4: layer2's picture \"../../secret.bmp\" leaves the tile pictures' folder images/tiles/: give "
+         "its file name alone"},
+        {"a tile picture named as the folder above", with_legend("Q: exit, layer1 ..", "", ""),
+         "bad.level:6:10: layer1's picture \"..\" leaves the tile pictures' folder images/tiles/: give its file name "
+         "alone"},
+        {"a levelshot named out of its folder", changed("tiny.bmp", "..\\tiny.bmp"),
+         "bad.level:3:12: the levelshot \"..\\tiny.bmp\" leaves the snapshots' folder images/levels/: give its file "
+         "name alone"},
+        {"a start over nothing", changed("##.###", ".....#"),
+         "bad.level:8:15: the bear would start over nothing: no top face, ladder or ramp in its columns down to the "
+         "bottom of map 1"},
+        {"a door's spawn over nothing", changed("time limit: 6000", "door 1: map 1, spawn 32 11"),
+         "bad.level:4:22: door 1 would put the bear over nothing: no top face, ladder or ramp in its columns down to "
+         "the bottom of map 1"},
     };
     // Slips the reader takes as they were meant: they build.
     const bad_source_struct fine[] = {
         {"a UTF-8 byte-order mark", std::string("\xEF\xBB\xBF") + tiny_source, ""},
+        // No bear on the ramp meets the cells under the ground beside its high end.
+        {"a solid cell under the ground beside a ramp's high end",
+         with_legend("g: one-way", ".h..E.\n.r/.E.", ".h./gE\n.r/.#E"), ""},
+        // A bear starting over a ladder can take hold of it, over a ramp lands on it.
+        {"a start over a ladder alone", changed("##.###", "H....#"), ""},
+        {"a start over a ramp alone", replaced(changed("player start: 0 10", "player start: 32 0"), "##.###", "......"),
+         ""},
         {"indented comments", changed("title: Room\n", "  // the room: small\ntitle: Room\n\t// and low\n"), ""},
         {"an indented comment in [legend]", changed("\n[map 1]", "[legend]\n  // own cells\nQ: code 77\n[map 1]"), ""},
     };

@@ -173,8 +173,11 @@ TEST_F(LevelToolRuns, ReverseRefusesInputsThatAreNoLevelFileAndAnOutputThatIsThe
          "is a level source, not a level file"},
         {"a level source after a comment and a byte-order mark", std::string("\xEF\xBB\xBF// mine\n") + good_source,
          "", sources + "/new.level", "is a level source, not a level file"},
-        {"map blocks with one missing between them", "[params]\ntitle: Gap\n" + map_block(1, "A") + map_block(3, "C"),
+        {"a block missing below the count", "[params]\ntitle: Gap\nnumber of maps: 3\n" + map_block(1, "A") +
+                                                 map_block(3, "C"),
          "", sources + "/new.level", "has no block [map 2]"},
+        {"no [map 1] block", "[params]\ntitle: Gap\n" + map_block(2, "B"), "", sources + "/new.level",
+         "has no block [map 1]"},
         {"the level file itself", "", level_file, level_file, level_file + itself},
         {"the level file itself by another path", "", level_file, roundabout, roundabout + itself},
     };
@@ -199,23 +202,37 @@ TEST_F(LevelToolRuns, ReverseRefusesInputsThatAreNoLevelFileAndAnOutputThatIsThe
     EXPECT_TRUE(fs::exists(sources + "/new.level"));
 }
 
-// The game plays every map block a level file holds, whatever its "number of
-// maps" says (the map maker's save keeps them all): reverse takes them all.
-TEST_F(LevelToolRuns, ReverseTakesEveryMapBlockTheFileHolds)
+// The game plays map 1 and the maps "number of maps" counts, no other (its
+// doors refuse a map past the count): reverse takes those and leaves out,
+// naming each on stderr, a block past them, so the source builds a level that
+// plays as the file did.
+TEST_F(LevelToolRuns, ReverseTakesTheMapsTheGamePlaysAndNamesTheBlocksLeftOut)
 {
+    const std::string from = sources + "/input.lv2", out = sources + "/new.level";
+    const std::string past_one = ": the game never plays it, as the file's \"number of maps\" is 1\n";
+    const std::string none = ": the game never plays it, as the file's \"number of maps\" is 0 or missing, which "
+                             "plays map 1 only\n";
     struct taken_case_struct {
         const char* what;
         std::string file;
         std::vector<std::string> titles;  // of the source's maps, in order
+        std::string said;                 // on stderr, each line after the input's path
     } cases[] = {
-        {"[map 1] without \"number of maps\"", "[params]\ntitle: One\n" + map_block(1, "First"), {"First"}},
+        {"[map 1] without \"number of maps\"", "[params]\ntitle: One\n" + map_block(1, "First"), {"First"}, ""},
         {"[map 1] and [map 2] without \"number of maps\"",
-         "[params]\ntitle: Two\n" + map_block(1, "First") + map_block(2, "Second"), {"First", "Second"}},
-        {"blocks out of order, more than \"number of maps\" counts",
-         "[params]\ntitle: Two\nnumber of maps: 1\n" + map_block(2, "Second") + map_block(1, "First"),
-         {"First", "Second"}},
+         "[params]\ntitle: Two\n" + map_block(1, "First") + map_block(2, "Second"), {"First"},
+         from + ": [map 2] is left out" + none},
+        {"three blocks, one counted",
+         "[params]\ntitle: Three\nnumber of maps: 1\n" + map_block(1, "First") + map_block(2, "Second") +
+             map_block(3, "Third"),
+         {"First"}, from + ": [map 2] is left out" + past_one + from + ": [map 3] is left out" + past_one},
+        {"a stray block past the count", "[params]\ntitle: Stray\nnumber of maps: 1\n" + map_block(1, "First") +
+                                             map_block(3, "Third"),
+         {"First"}, from + ": [map 3] is left out" + past_one},
+        {"blocks out of order, both counted",
+         "[params]\ntitle: Two\nnumber of maps: 2\n" + map_block(2, "Second") + map_block(1, "First"),
+         {"First", "Second"}, ""},
     };
-    const std::string from = sources + "/input.lv2", out = sources + "/new.level";
     for (const taken_case_struct& c : cases) {
         SCOPED_TRACE(c.what);
         std::ofstream(from, std::ios::binary) << c.file;
@@ -223,7 +240,7 @@ TEST_F(LevelToolRuns, ReverseTakesEveryMapBlockTheFileHolds)
         int result = reverse_level_file(sources, from, out, "");
         std::string said = testing::internal::GetCapturedStderr();
         ASSERT_EQ(result, 0) << said;
-        EXPECT_EQ(said, "");
+        EXPECT_EQ(said, c.said);
         source_level_struct source;
         source_error_struct error;
         ASSERT_TRUE(read_level_source(text_of(out), out, source, error)) << error.text();

@@ -89,6 +89,9 @@ std::string read_part(const std::string& part, cell_meaning_struct& m, bool& has
         std::string word = "layer" + std::to_string(layer);
         if (part == word || begins_with(part, word + " ")) {
             std::string name = trim(part.substr(word.size()));
+            if (leaves_its_folder(name))
+                return word + "'s picture \"" + name +
+                       "\" leaves the tile pictures' folder images/tiles/: give its file name alone";
             if (!is_plain_file_name(name)) return word + " needs the file name of a tile picture";
             if (!m.tiles[layer - 1].empty()) return word + " is given twice";
             m.tiles[layer - 1] = name;

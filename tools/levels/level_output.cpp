@@ -95,15 +95,22 @@ static bool is_level_source(const std::string& path)
     return false;
 }
 
-// The maps of a level file as the game reads them: every block it holds,
-// and those its "number of maps" counts; 0 when it holds none.
-static int map_count(const std::string& path, const level_class& level)
+// The maps of a level file as the game plays them: map 1, where every round
+// begins, and those its "number of maps" counts, the only ones its doors
+// reach; 0 when it holds no map block.
+static int played_map_count(const std::vector<int>& blocks, const level_class& level)
 {
-    level_file_class file;
-    std::vector<int> blocks;
-    if (file.open_full_path(path.c_str())) blocks = map_block_numbers(file);
     if (blocks.empty()) return 0;
-    return std::max(blocks.back(), level.number_of_maps);
+    return std::max(1, level.number_of_maps);
+}
+
+// The note for a block past the maps the game plays.
+static std::string left_out_note(const std::string& path, int k, const level_class& level)
+{
+    std::string why = level.number_of_maps >= 1
+                          ? "as the file's \"number of maps\" is " + std::to_string(level.number_of_maps)
+                          : "as the file's \"number of maps\" is 0 or missing, which plays map 1 only";
+    return path + ": [map " + std::to_string(k) + "] is left out: the game never plays it, " + why;
 }
 
 // The note for a size the game's reader cut to its grid, "" when none was.
@@ -131,7 +138,10 @@ bool read_level_file(const std::string& path, level_class& level, std::vector<st
     level = level_class();
     read_level_part(level, file);
     maps.clear();
-    int count = map_count(path, level);
+    std::vector<int> blocks;
+    level_file_class whole;
+    if (whole.open_full_path(path.c_str())) blocks = map_block_numbers(whole);
+    int count = played_map_count(blocks, level);
     if (count < 1) {  // an empty file, other bytes
         error = "\"" + path + "\" is not a level file: it has no map";
         return false;
@@ -150,7 +160,8 @@ bool read_level_file(const std::string& path, level_class& level, std::vector<st
         std::string note = cut_size_note(path, k, declared);
         if (notes && !note.empty()) notes->push_back(note);
     }
-    level.number_of_maps = count;
+    for (int k : blocks)
+        if (notes && k > count) notes->push_back(left_out_note(path, k, level));
     return true;
 }
 

@@ -27,12 +27,14 @@ void copy_map(const map_class& from, map_class& to);
 bool write_level_file(const built_level_struct& built, const std::string& name, std::string& error);
 
 // called by the tool and the tests; reads a level file (a path as it stands)
-// into level and maps 1 to N as the game reads them: N the highest block the
-// file holds, or its "number of maps" when that is more, which number_of_maps
-// then says. Returns false with the reason when the file cannot be read, has
-// no map block (not a level file), is a level source or lacks a block below N.
-// A map whose declared width or height the game cuts to the grid adds a line
-// "path: map K: ..." to notes when they are given.
+// into level and maps 1 to N as the game plays them: N the file's "number of
+// maps", at least 1 (a round begins on map 1 whatever the count), which is all
+// a door of the game reaches; level.number_of_maps stays as the file says.
+// Returns false with the reason when the file cannot be read, has no map
+// block (not a level file), is a level source or lacks a block below N.
+// Each block past N adds a line "path: [map K] is left out: ..." to notes
+// when they are given, and so does a map whose declared width or height the
+// game cuts to the grid ("path: map K: ...").
 bool read_level_file(const std::string& path, level_class& level, std::vector<std::unique_ptr<map_class>>& maps,
                      std::string& error, std::vector<std::string>* notes = nullptr);
 

@@ -19,8 +19,10 @@ int build_level_folder(const std::string& folder, const std::string& build_folde
 // the legend characters of the earlier source when one is named (else "");
 // returns 0, or 1 after a message on stderr with nothing written (out is the
 // level file itself, or level_file is no level file: it has no map block, or
-// is a level source). Every map block the file holds is reversed, whatever its
-// "number of maps" says; a map size the game cuts to the grid is told on stderr.
+// is a level source, lacks a block the game plays, or holds what a source
+// cannot say). The maps the game plays are reversed: those its "number of
+// maps" counts, at least map 1; a block past them, left out, and a map size
+// the game cuts to the grid are told on stderr.
 int reverse_level_file(const std::string& folder, const std::string& level_file, const std::string& out,
                        const std::string& earlier);
 

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <allegro.h>
 
 #include "level/tiles.h"
@@ -10,6 +12,7 @@
 #include "tools/levels/source_words.h"
 #include "world/enemy.h"
 #include "world/player.h"
+#include "world/ramps.h"
 
 namespace {
 
@@ -43,6 +46,49 @@ bool blocks_the_bear(uint32_t code)
 {
     int c = (int)code;
     return code <= 17 && (is_ceiling_block(c) || is_right_wall_block(c) || is_left_wall_block(c));
+}
+
+// A cell with a top face: ground or a plank to stand on.
+bool carries_the_bear(uint32_t code) { return code <= 17 && is_platform_block((int)code); }
+
+// A cell with any face: one that stops, carries or catches the bear.
+bool has_a_face(uint32_t code) { return blocks_the_bear(code) || carries_the_bear(code); }
+
+// The row of the cell the ramp's line crosses on the low side of a column of the ramp.
+int ramp_row_in_column(const ramp_class& r, int column)
+{
+    int low_side = r.get_up_going_right() ? column * tile_size : column * tile_size + tile_size - 1;
+    int row = (int)ramp_line_y(r, (float)low_side) / tile_size;
+    return std::min(std::max(row, r.top_y), r.bottom_y);
+}
+
+// The bear's box as the game makes it.
+void bear_box(int& w, int& h)
+{
+    character_class bear;
+    bear.init();
+    w = bear.width;
+    h = bear.height;
+}
+
+// Something in the bear's columns, from the row of its feet down to the map's
+// bottom row, for a falling bear to land on or take hold of: a top face, a
+// ladder or a ramp.  Taken widely (every column the box touches, a ramp's
+// whole rows), so that no start a bear can stand on is refused.
+bool ground_under_the_bear(const map_class& map, int x, int y)
+{
+    int w, h;
+    bear_box(w, h);
+    int first = x / tile_size, last = std::min((x + w) / tile_size, map.width - 1), feet = (y + h) / tile_size;
+    for (int c = first; c <= last; c++)
+        for (int r = feet; r < map.height; r++) {
+            uint32_t code = map.tiles[c][r].boundry;
+            if (carries_the_bear(code) || code == (uint32_t)ladder_block) return true;
+        }
+    for (const ramp_class& r : map.ramps)
+        if (r.bottom_y >= feet && r.get_left_edge() / tile_size <= last && r.get_right_edge() / tile_size >= first)
+            return true;
+    return false;
 }
 
 // Where a placement starts must lie on its map.
@@ -84,6 +130,7 @@ private:
     bool ramps(const source_map_struct& sm, map_class& m, const ramp_grid_type& kinds);
     bool ramp_feet(const source_map_struct& sm, const map_class& m);
     bool ramp_tops(const source_map_struct& sm, const map_class& m);
+    bool ramp_undersides(const source_map_struct& sm, const map_class& m);
     bool placements();
     bool doors();
 };
@@ -176,6 +223,9 @@ bool level_builder_class::map_part(const source_map_struct& sm, map_class& m)
     if (!sm.has_player_start) return fail(sm.place, name + " has no \"player start:\"");
     if (!player_box_is_free(m, m.spawn_x, m.spawn_y))
         return fail(sm.start_place, "the bear would start inside a wall or outside " + name);
+    if (!ground_under_the_bear(m, m.spawn_x, m.spawn_y))
+        return fail(sm.start_place, "the bear would start over nothing: no top face, ladder or ramp in its columns "
+                                    "down to the bottom of " + name);
     return true;
 }
 
@@ -252,7 +302,7 @@ bool level_builder_class::ramps(const source_map_struct& sm, map_class& m, const
     }
     ramp_fault_struct bad;
     if (!ramps_of_grid(kinds, next_id, m.ramps, bad)) return fail(sm.cell_place(source.file, bad.column, bad.row), bad.reason);
-    return ramp_feet(sm, m) && ramp_tops(sm, m);
+    return ramp_feet(sm, m) && ramp_tops(sm, m) && ramp_undersides(sm, m);
 }
 
 // A bear walking onto a ramp's low end is stopped by a wall face toward it in
@@ -305,6 +355,30 @@ bool level_builder_class::ramp_tops(const source_map_struct& sm, const map_class
     return true;
 }
 
+// A bear on a ramp meets the cells its line crosses and those under them:
+// its box reaches ahead of the centre the feet follow, below the line there,
+// so a wall face toward the ramp in one of them stops it mid-ramp, and a top
+// face catches a bear landing on the ramp under the line.  The ramp's cells
+// and the cells under them down to its low end's row must have no faces.
+bool level_builder_class::ramp_undersides(const source_map_struct& sm, const map_class& m)
+{
+    for (const ramp_class& r : m.ramps) {
+        int step = r.get_up_going_right() ? 1 : -1;
+        for (int c = r.bottom_x;; c += step) {
+            int line_row = ramp_row_in_column(r, c);
+            for (int row = line_row; row <= r.bottom_y; row++) {
+                if (!has_a_face(m.tiles[c][row].boundry)) continue;
+                return fail(sm.cell_place(source.file, c, row),
+                            std::string("a face in a cell ") + (row == line_row ? "of" : "under") +
+                                " the ramp whose low end is column " + std::to_string(r.bottom_x) + ", row " +
+                                std::to_string(r.bottom_y) + " stops or catches a bear on it; give this cell no faces");
+            }
+            if (c == r.top_x) break;
+        }
+    }
+    return true;
+}
+
 bool level_builder_class::placements()
 {
     level_class& l = built.level;
@@ -346,11 +420,17 @@ bool level_builder_class::doors()
         std::vector<int> targets;
         if (d.new_map != 0) targets.push_back(d.new_map);
         else targets = door_maps[k];
-        for (int t : targets)
-            if (!player_box_is_free(*built.maps[t - 1], d.spawn_x, d.spawn_y))
-                return fail(source.door_spawn_places[k], "door " + std::to_string(d.id) +
-                                                             " would put the bear inside a wall or outside map " +
-                                                       std::to_string(t));
+        std::string door = "door " + std::to_string(d.id);
+        for (int t : targets) {
+            const map_class& m = *built.maps[t - 1];
+            if (!player_box_is_free(m, d.spawn_x, d.spawn_y))
+                return fail(source.door_spawn_places[k],
+                            door + " would put the bear inside a wall or outside map " + std::to_string(t));
+            if (!ground_under_the_bear(m, d.spawn_x, d.spawn_y))
+                return fail(source.door_spawn_places[k], door + " would put the bear over nothing: no top face, "
+                                                                "ladder or ramp in its columns down to the bottom of map " +
+                                                                std::to_string(t));
+        }
     }
     return true;
 }
@@ -420,10 +500,10 @@ int chooser_panel_width() { return chooser_overlay_layout(320, 240, 0, 0).shade_
 
 bool player_box_is_free(const map_class& map, int x, int y)
 {
-    character_class bear;
-    bear.init();
+    int w, h;
+    bear_box(w, h);
     // in 64 bits: a position near the end of int would wrap round to a small sum
-    long long right = (long long)x + bear.width, bottom = (long long)y + bear.height;
+    long long right = (long long)x + w, bottom = (long long)y + h;
     if (x < 0 || y < 0 || right >= (long long)map.width * tile_size || bottom >= (long long)map.height * tile_size)
         return false;
     for (int c = x / tile_size; c <= (int)(right / tile_size); c++)

@@ -401,6 +401,9 @@ bool source_reader_class::level_setting(const std::string& text)
         return title(s, level.title) && once(s.key);
     }
     if (s.key == "levelshot") {
+        if (leaves_its_folder(s.value))
+            return fail(s.value_column, "the levelshot \"" + s.value +
+                                            "\" leaves the snapshots' folder images/levels/: give its file name alone");
         if (!is_plain_file_name(s.value)) return fail(s.value_column, "the levelshot is a picture's file name");
         level.levelshot = s.value;
         level.levelshot_place = here(1);
@@ -546,6 +549,9 @@ bool source_reader_class::background_setting(int n, const setting_struct& s)
     b.id = n;
     b.rate = 0.75f;
     std::vector<line_part_struct> parts = split_parts(s.value, s.value_column);
+    if (leaves_its_folder(parts[0].text))
+        return fail(parts[0].column, "the background picture \"" + parts[0].text +
+                                         "\" leaves the backgrounds' folder images/backgrounds/: give its file name alone");
     if (!is_plain_file_name(parts[0].text))
         return fail(parts[0].column, "a background begins with its picture's file name");
     b.file_name = parts[0].text;

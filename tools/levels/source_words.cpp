@@ -182,10 +182,15 @@ bool read_real(const std::string& text, float& value)
 
 std::string real_words(float value) { return real_text(value); }
 
+bool leaves_its_folder(const std::string& name)
+{
+    return name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos;
+}
+
 bool is_plain_file_name(const std::string& name)
 {
-    if (name.empty() || name.size() > 200) return false;
+    if (name.empty() || name.size() > 200 || leaves_its_folder(name)) return false;
     for (unsigned char c : name)
-        if (c < 32 || c == 127 || c == ',' || c == '"' || c == '/' || c == '\\') return false;
+        if (c < 32 || c == 127 || c == ',' || c == '"') return false;
     return name == trim(name);
 }

@@ -51,8 +51,12 @@ size_t first_unprintable(const std::string& text);
 // returns text with its control characters shown as \xNN, so a message prints whole
 std::string visible_text(const std::string& text);
 
+// returns true when a picture's name leads out of the folder the game reads
+// it from: it holds a slash or a backslash, or is "." or ".."
+bool leaves_its_folder(const std::string& name);
 // returns true when name can stand as a picture file name in a level file:
-// not empty, at most 200 characters, and no comma, double quote, slash or control character
+// not empty, at most 200 characters, no comma, double quote or control
+// character, and not leaving its folder
 bool is_plain_file_name(const std::string& name);
 
 #endif

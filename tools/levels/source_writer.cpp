@@ -22,6 +22,17 @@ struct placed_struct {
     int column = -1, row = -1;  // -1: no grid character puts it there
 };
 
+// The level's enemies (lists[0], those of a kind a source names) and power-ups (lists[1]), in their order.
+void list_placements(const level_class& level, std::vector<placed_struct> lists[2])
+{
+    for (const level_enemy_struct& e : level.enemies) {
+        int kind = enemy_kind(e.type);
+        if (kind != no_placement) lists[0].push_back({e.map_number, kind, e.x, e.y});
+    }
+    for (const power_up_struct& p : level.power_ups)
+        lists[1].push_back({p.map_number, power_up_kind(p.type), (int)p.x, (int)p.y});
+}
+
 std::string meaning_key(const cell_meaning_struct& m)
 {
     return std::to_string(m.boundry) + "|" + m.tiles[0] + "|" + m.tiles[1] + "|" + m.tiles[2] + "|" +
@@ -53,6 +64,7 @@ private:
         return false;
     }
     bool level_part();
+    bool placements_on_maps();
     void placements();
     bool map_part(int k, source_map_struct& sm);
     bool character_of(const cell_meaning_struct& m, char& key);
@@ -97,10 +109,32 @@ bool reverse_class::level_part()
     source.gold_time = level.gold_time;
     source.silver_time = level.silver_time;
     source.bronze_time = level.bronze_time;
+    // The game's doors reach only the maps "number of maps" counts.
+    int reached = std::min(level.number_of_maps, (int)maps.size());
     for (const door_struct& d : level.doors) {
-        if (d.id < 1 || d.id > 999) return fail("door " + std::to_string(d.id) + " has a number outside 1 to 999");
+        std::string door = "door " + std::to_string(d.id);
+        if (d.id < 1 || d.id > 999) return fail(door + " has a number outside 1 to 999");
+        if (d.new_map < 0 || d.new_map > reached)
+            return fail(door + " leads to map " + std::to_string(d.new_map) +
+                        ", which the game refuses (the level's \"number of maps\" is " +
+                        std::to_string(level.number_of_maps) + "); a source's doors lead to its maps");
         source.doors.push_back(d);
     }
+    return placements_on_maps();
+}
+
+// An enemy on a map the game never plays is never met, yet counted among
+// those to beat; a source places enemies and power-ups on its own maps only.
+bool reverse_class::placements_on_maps()
+{
+    std::vector<placed_struct> lists[2];
+    list_placements(level, lists);
+    for (const std::vector<placed_struct>& list : lists)
+        for (const placed_struct& p : list)
+            if (p.map < 1 || p.map > (int)maps.size())
+                return fail(std::string("the ") + placement_name(p.kind) + " at " + std::to_string(p.x) + " " +
+                            std::to_string(p.y) + " is on map " + std::to_string(p.map) +
+                            ", which the game never plays; a source places enemies and power-ups on its maps");
     return true;
 }
 
@@ -113,12 +147,7 @@ void reverse_class::placements()
     for (const map_class* m : maps)
         placement_grid.push_back(std::vector<std::vector<int>>(m->height, std::vector<int>(m->width, no_placement)));
     std::vector<placed_struct> lists[2];
-    for (const level_enemy_struct& e : level.enemies) {
-        int kind = enemy_kind(e.type);
-        if (kind != no_placement) lists[0].push_back({e.map_number, kind, e.x, e.y});
-    }
-    for (const power_up_struct& p : level.power_ups)
-        lists[1].push_back({p.map_number, power_up_kind(p.type), (int)p.x, (int)p.y});
+    list_placements(level, lists);
     for (std::vector<placed_struct>& list : lists) {
         for (placed_struct& p : list) {
             if (p.map < 1 || p.map > (int)maps.size()) continue;

@@ -251,19 +251,23 @@ TEST_F(LevelToolRuns, ReverseTakesTheMapsTheGamePlaysAndNamesTheBlocksLeftOut)
 }
 
 // The game reads at most 400 columns and 300 rows of a map whatever size its
-// block claims; reverse writes what the game reads and says it was cut.
+// block claims; reverse writes what the game reads and says what was cut in
+// the words of the game's own box, a line each naming the file.
 TEST_F(LevelToolRuns, ReverseSaysWhereAClaimedSizeWasCutToTheGrid)
 {
     struct cut_case_struct {
         const char* what;
         int width, height, rows;  // claimed, and the rows of values the file gives
         size_t columns_written, rows_written;
-        std::string said;
+        std::vector<std::string> said;
     } cases[] = {
-        {"a height past the grid", 3, 9999915, 301, 3, 300, "map 2: height 9999915 is cut to the grid's 300 rows"},
-        {"a width past the grid", 9999915, 2, 2, 400, 2, "map 2: width 9999915 is cut to the grid's 400 columns"},
+        {"a height past the grid", 3, 9999915, 301, 3, 300,
+         {"map 2: height 9999915 is cut to 300 rows", "map 2: a grid is cut short; the rest is not read"}},
+        {"a width past the grid", 9999915, 2, 2, 400, 2,
+         {"map 2: width 9999915 is cut to 400 columns", "map 2: a grid is cut short; the rest is not read"}},
         {"both", 401, 302, 302, 400, 300,
-         "map 2: width 401 is cut to the grid's 400 columns, height 302 is cut to the grid's 300 rows"},
+         {"map 2: width 401 is cut to 400 columns", "map 2: height 302 is cut to 300 rows",
+          "map 2: a grid is cut short; the rest is not read"}},
     };
     const std::string from = sources + "/input.lv2", out = sources + "/new.level";
     for (const cut_case_struct& c : cases) {
@@ -275,7 +279,9 @@ TEST_F(LevelToolRuns, ReverseSaysWhereAClaimedSizeWasCutToTheGrid)
         int result = reverse_level_file(sources, from, out, "");
         std::string said = testing::internal::GetCapturedStderr();
         ASSERT_EQ(result, 0) << said;
-        EXPECT_EQ(said, from + ": " + c.said + ", as the game reads it\n");
+        std::string expected;
+        for (const std::string& line : c.said) expected += from + ": " + line + "\n";
+        EXPECT_EQ(said, expected);
         source_level_struct source;
         source_error_struct error;
         ASSERT_TRUE(read_level_source(text_of(out), out, source, error)) << error.text();

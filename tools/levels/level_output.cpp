@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 #include "level/level_file.h"
 #include "level/level_writer.h"
@@ -113,18 +115,13 @@ static std::string left_out_note(const std::string& path, int k, const level_cla
     return path + ": [map " + std::to_string(k) + "] is left out: the game never plays it, " + why;
 }
 
-// The note for a size the game's reader cut to its grid, "" when none was.
-static std::string cut_size_note(const std::string& path, int k, const declared_size_struct& declared)
+// What the game's reader cut from block k, a line each in the words of the
+// game's own box, each naming the file.
+static void note_cut_block(const std::string& path, int k, const declared_size_struct& declared,
+                           std::vector<std::string>& notes)
 {
-    std::string cut;
-    if (declared.width > map_grid_width)
-        cut = "width " + std::to_string(declared.width) + " is cut to the grid's " + std::to_string(map_grid_width) +
-              " columns";
-    if (declared.height > map_grid_height)
-        cut += (cut.empty() ? "" : ", ") + std::string("height ") + std::to_string(declared.height) +
-               " is cut to the grid's " + std::to_string(map_grid_height) + " rows";
-    if (cut.empty()) return "";
-    return path + ": map " + std::to_string(k) + ": " + cut + ", as the game reads it";
+    std::istringstream lines(damaged_block_text(k, declared));
+    for (std::string line; std::getline(lines, line);) notes.push_back(path + ": " + line);
 }
 
 bool read_level_file(const std::string& path, level_class& level, std::vector<std::unique_ptr<map_class>>& maps,
@@ -157,8 +154,7 @@ bool read_level_file(const std::string& path, level_class& level, std::vector<st
             error = "\"" + path + "\" has no block [map " + std::to_string(k) + "]";
             return false;
         }
-        std::string note = cut_size_note(path, k, declared);
-        if (notes && !note.empty()) notes->push_back(note);
+        if (notes) note_cut_block(path, k, declared, *notes);
     }
     for (int k : blocks)
         if (notes && k > count) notes->push_back(left_out_note(path, k, level));

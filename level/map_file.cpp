@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
@@ -16,7 +17,7 @@ enum class section { none, params, tile_index, enemies, camera, ramp, background
 // are read with, whatever part of them fits the map).
 class block_reader_class {
 public:
-    block_reader_class(map_class& m, level_file_class& f) : map(m), file(f) {}
+    block_reader_class(map_class& m, level_file_class& f, bool pictures) : map(m), file(f), pictures(pictures) {}
     void read();
     int refused_backgrounds = 0;  // background headers past map_backgrounds_max
     declared_size_struct declared;  // as the "[params]" lines gave it
@@ -24,6 +25,7 @@ public:
 private:
     map_class& map;
     level_file_class& file;
+    bool pictures;  // false: the backgrounds' pictures are not loaded
     section open = section::none;
     size_t selected = 0;
     std::unordered_map<int, size_t> tile_positions;
@@ -288,7 +290,7 @@ void block_reader_class::background_line()
     else if (starts_with(line, "don't loop x")) bg.loop_x = false;
     else if (line == "loop y") bg.loop_y = true;
     else if (starts_with(line, "don't loop y")) bg.loop_y = false;
-    else if (starts_with(line, "img: ")) load_background_picture(bg, quoted_file_name(line));
+    else if (starts_with(line, "img: ") && pictures) load_background_picture(bg, quoted_file_name(line));
     else if (starts_with(line, "x offset: ")) bg.x_offset = int_value(value_after(line, 10));
     else if (starts_with(line, "y offset: ")) bg.y_offset = int_value(value_after(line, 10));
     else if (starts_with(line, "x speed: ")) bg.x_speed = real_value(value_after(line, 9));
@@ -345,8 +347,9 @@ void block_reader_class::read_grid(int which)
 
 std::string map_block_header(int n) { return "[map " + std::to_string(n) + "]"; }
 
-bool read_map_block(map_class& map, level_file_class& file, int map_number, int* refused_backgrounds,
-                    declared_size_struct* declared)
+// Finds block map_number of an open file and reads it into map; false when the file has none.
+static bool read_block(map_class& map, level_file_class& file, int map_number, bool pictures,
+                       int* refused_backgrounds, declared_size_struct* declared)
 {
     if (refused_backgrounds) *refused_backgrounds = 0;
     if (declared) *declared = declared_size_struct();
@@ -356,7 +359,7 @@ bool read_map_block(map_class& map, level_file_class& file, int map_number, int*
     while (file.read_line(line)) {
         if (line == header) {
             map.block_read = true;
-            block_reader_class reader(map, file);
+            block_reader_class reader(map, file, pictures);
             reader.read();
             if (refused_backgrounds) *refused_backgrounds = reader.refused_backgrounds;
             if (declared) *declared = reader.declared;
@@ -364,6 +367,23 @@ bool read_map_block(map_class& map, level_file_class& file, int map_number, int*
         }
     }
     return false;
+}
+
+bool read_map_block(map_class& map, level_file_class& file, int map_number, int* refused_backgrounds,
+                    declared_size_struct* declared)
+{
+    return read_block(map, file, map_number, true, refused_backgrounds, declared);
+}
+
+bool read_map_size(const std::string& file_name, int map_number, int& width, int& height)
+{
+    level_file_class file;
+    if (!file.open(file_name.c_str())) return false;
+    auto map = std::make_unique<map_class>();  // a whole grid: too big for the stack
+    read_block(*map, file, map_number, false, nullptr, nullptr);
+    width = map->width;
+    height = map->height;
+    return true;
 }
 
 std::vector<int> map_block_numbers(level_file_class& file)

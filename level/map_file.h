@@ -29,7 +29,8 @@ struct declared_size_struct {
 bool read_map_block(map_class& map, level_file_class& file, int map_number,
                     int* refused_backgrounds = nullptr, declared_size_struct* declared = nullptr);
 
-// called by map_class::load; returns, for a block read with this outcome,
+// called by map_class::load and the level tool's reverse; returns, for a
+// block read with this outcome,
 // what the player is told of it: "" for a whole block, else a line for each
 // fault (a size past the grid, a grid cut short), each naming map_number
 std::string damaged_block_text(int map_number, const declared_size_struct& declared);
@@ -47,7 +48,8 @@ std::vector<int> map_block_numbers(level_file_class& file);
 
 // called by the doors; the used width and height in cells of block
 // map_number as the reader reads it (the empty map's when the file has no
-// such block); returns false, with nothing said, when the file cannot be opened
+// such block), no picture loaded; returns false, with nothing said, when the
+// file cannot be opened
 bool read_map_size(const std::string& file_name, int map_number, int& width, int& height);
 
 // called by the level start and the doors; reads block map_number of the

@@ -2,9 +2,7 @@
 // and the camera on the current map.
 #include <allegro.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "level/map_file.h"
 #include "render/map_view.h"
@@ -24,15 +22,11 @@ static std::string cut_size_text(const char* what, int declared, int grid, const
 
 std::string damaged_block_text(int map_number, const declared_size_struct& declared)
 {
-    std::vector<std::string> faults;
-    if (declared.width > map_grid_width)
-        faults.push_back(cut_size_text("width", declared.width, map_grid_width, "columns"));
-    if (declared.height > map_grid_height)
-        faults.push_back(cut_size_text("height", declared.height, map_grid_height, "rows"));
-    if (declared.grid_cut_short) faults.push_back("a grid is cut short; the rest is not read");
-    std::string text;
-    for (const std::string& f : faults)
-        text += (text.empty() ? "" : "\n") + std::string("map ") + std::to_string(map_number) + ": " + f;
+    std::string text, map = "map " + std::to_string(map_number) + ": ";
+    auto add = [&](const std::string& fault) { text += (text.empty() ? "" : "\n") + map + fault; };
+    if (declared.width > map_grid_width) add(cut_size_text("width", declared.width, map_grid_width, "columns"));
+    if (declared.height > map_grid_height) add(cut_size_text("height", declared.height, map_grid_height, "rows"));
+    if (declared.grid_cut_short) add("a grid is cut short; the rest is not read");
     return text;
 }
 
@@ -74,17 +68,6 @@ int load_map_from_level(int map_number, const std::string& file_name)
     player.get_off_ramp();
     player.been_in_map = false;  // until a tick sees it there: a spawn may lie below the map
     return 0;
-}
-
-bool read_map_size(const std::string& file_name, int map_number, int& width, int& height)
-{
-    level_file_class file;
-    if (!file.open(file_name.c_str())) return false;
-    auto map = std::make_unique<map_class>();  // a whole grid: too big for the stack
-    read_map_block(*map, file, map_number);
-    width = map->width;
-    height = map->height;
-    return true;
 }
 
 int old_load_map(const std::string& file_name) { return load_map_from_level(1, file_name); }

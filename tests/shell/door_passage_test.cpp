@@ -1,6 +1,7 @@
 // Door passages over the real tick on a two-map level: a door each way, a
 // door within one map, a door whose map is missing and doors that would put
-// the bear outside their map, with the round clock held through every passage.
+// the bear outside their map, with the round clock held through every passage;
+// doors that put the bear over a ladder with nothing under it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,12 @@ const int one_standing_y = 12 * 16 - 38, two_standing_y = 9 * 16 - 38;
 const int to_two_column = 10, within_column = 20, nowhere_column = 30, to_one_column = 25;
 const int to_two = 1, to_one = 2, within = 3, nowhere = 4;
 const int within_spawn_x = 600;
+// A ladder down a shaft through each map's floor, with nothing under it, and a
+// door from map one to a spawn point over each: the bear's centre in the
+// ladder's column, its feet a row above the ladder's top.
+const int ladder_within = 5, ladder_to_two = 6;
+const int ladder_within_column = 40, ladder_to_two_column = 50;  // their doorways on map one
+const int one_ladder_column = 61, one_ladder_top = 6, two_ladder_column = 11, two_ladder_top = 4;
 
 // The time a passage's pauses take runs on the round clock, as the timer would run it.
 void clock_runs_during_rests(int ms) { ten_mili_seconds += ms / 10; }
@@ -45,7 +52,9 @@ protected:
         level.number_of_maps = 2;
         level.doors = {fixture_door(to_two, 2, 300, two_standing_y), fixture_door(to_one, 1, 100, one_standing_y),
                        fixture_door(within, 0, within_spawn_x, one_standing_y),
-                       fixture_door(nowhere, 5, 0, 0)};
+                       fixture_door(nowhere, 5, 0, 0),
+                       fixture_door(ladder_within, 0, one_ladder_column * 16 + 1, one_ladder_top * 16 - 38),
+                       fixture_door(ladder_to_two, 2, two_ladder_column * 16 + 1, two_ladder_top * 16 - 38)};
         level.enemies.resize(2);
         level.enemies[0].map_number = 1;
         level.enemies[1].map_number = 2;
@@ -60,12 +69,18 @@ protected:
                  for (int column : {to_two_column, within_column, nowhere_column})
                      fixture_cells(m, column, column + 2, 9, 11,
                                    door_block + (column == to_two_column ? to_two : column == within_column ? within : nowhere));
+                 fixture_cells(m, ladder_within_column, ladder_within_column + 2, 9, 11, door_block + ladder_within);
+                 fixture_cells(m, ladder_to_two_column, ladder_to_two_column + 2, 9, 11, door_block + ladder_to_two);
+                 fixture_cells(m, one_ladder_column - 1, one_ladder_column + 1, 12, 12, empty_block);
+                 fixture_cells(m, one_ladder_column, one_ladder_column, one_ladder_top, 12, ladder_block);
                  fixture_cells(m, 100, 100, 0, 11, 11);
                  fixture_cells(m, 110, 110, 0, 11, 11);
              },
              [](map_class& m) {
                  fixture_floor_map(m, "Map Two", 50, 12, 9, 64);
                  fixture_cells(m, to_one_column, to_one_column + 2, 6, 8, door_block + to_one);
+                 fixture_cells(m, two_ladder_column - 1, two_ladder_column + 1, 9, 9, empty_block);
+                 fixture_cells(m, two_ladder_column, two_ladder_column, two_ladder_top, 9, ladder_block);
              }}));
         session.start();
         session.start_level("two_maps.lv2");
@@ -223,6 +238,50 @@ TEST_F(DoorPassageTest, ADoorThatPutsTheBearOutsideItsMapIsRefused)
         EXPECT_EQ(game_state, playing_state);
     }
     set_key_wait_answer([] { return KEY_ESC << 8; });
+}
+
+// A bear that comes through a door holding up, as a player does to open it,
+// takes hold of a ladder under its spawn point with nothing under it, on the
+// same map or another, and stays on it holding up or nothing; let go of up
+// after the press, it falls past the ladder and out of the map.
+TEST_F(DoorPassageTest, ABearThatComesThroughHoldingUpTakesALadderWithNothingUnderIt)
+{
+    const struct {
+        const char* what;
+        int column;          // of the doorway on map one
+        const char* map;     // the map the door leads to
+        int ladder_column;
+        bool holds_up;
+    } cases[] = {
+        {"within map one, up held", ladder_within_column, "Map One", one_ladder_column, true},
+        {"to map two, up held", ladder_to_two_column, "Map Two", two_ladder_column, true},
+        {"within map one, up let go", ladder_within_column, "Map One", one_ladder_column, false},
+        {"to map two, up let go", ladder_to_two_column, "Map Two", two_ladder_column, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.start_level("two_maps.lv2");
+        ASSERT_GT(session.run_until([] { return game_state == playing_state; }, 300), 0);
+        player_lives = 3;
+        stand_in_doorway(c.column, one_standing_y);
+        session.run("1; 1 up");
+        ASSERT_EQ(current_map.title, c.map);
+        if (!c.holds_up) {
+            session.run("120");
+            EXPECT_EQ(player_lives, 2) << "fallen out of the map";
+            EXPECT_EQ(game_state, pre_game_state);
+            continue;
+        }
+        session.run("120 up");
+        EXPECT_EQ(player.ladder_x, c.ladder_column * 16 + 7);
+        float held_y = player.y;
+        session.run("120");
+        EXPECT_EQ(player.ladder_x, c.ladder_column * 16 + 7) << "still on the ladder with nothing held";
+        EXPECT_FLOAT_EQ(player.y, held_y);
+        EXPECT_LT(player.y + player.height, current_map.height * 16);
+        EXPECT_EQ(player_lives, 3);
+        EXPECT_EQ(game_state, playing_state);
+    }
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // How a round is lost, over the real tick: not by an enemy once the exit is
 // reached nor while the countdown holds the bear, by a fall out of a map with
-// no floor under the bear, and not by a bear that a level file starts below
+// no floor under the bear (a ladder alone holds no bear that holds no button),
+// and not by a bear that a level file starts below
 // its map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "level/level.h"
 #include "level/map.h"
+#include "level/tiles.h"
 #include "shell/logic.h"
 #include "shell/menus.h"
 #include "shell/round.h"
@@ -200,6 +203,31 @@ TEST_F(FallOutTest, AFallAfterTheExitLosesNothing)
     EXPECT_EQ(game_state, finished_round_state);
     EXPECT_EQ(player_lives, 3);
     EXPECT_TRUE(F_show_congrats_banner);
+}
+
+// The countdown holds no button and a bear takes hold of a ladder only while
+// up or down is held: started over a ladder down a pit, with nothing under
+// it, the bear falls past the ladder and out of the map, and play begins with
+// a life lost and the countdown begun again.
+TEST_F(FallOutTest, AStartOverALadderWithNothingUnderItFallsOutInTheCountdown)
+{
+    fixture_level_struct level = pit_level();
+    level.spawn_x = 10 * 16 + 1;  // the centre in column 10, in the middle of the pit
+    for (int row = 6; row <= 12; row++) level.codes.push_back({10, row, ladder_block});
+    session.write_level("ladder_pit.lv2", level.text());
+    session.start();
+    player_lives = 3;
+    session.start_level("ladder_pit.lv2");
+    float lowest = player.y;
+    ASSERT_GT(session.run_until([&] {
+        lowest = std::max(lowest, player.y);
+        return game_state == playing_state;
+    }, 300), 250);
+    EXPECT_EQ(player.ladder_x, 0);
+    EXPECT_GE(lowest, (float)map_bottom) << "fallen past the ladder's foot on row 12";
+    session.run("1");
+    EXPECT_EQ(player_lives, 2);
+    EXPECT_EQ(game_state, pre_game_state);
 }
 
 // A level file without its map block: the message is shown once, answered,

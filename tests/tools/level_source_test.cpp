@@ -339,6 +339,15 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
         {"a door's spawn over nothing", changed("time limit: 6000", "door 1: map 1, spawn 32 11"),
          "bad.level:4:22: door 1 would put the bear over nothing: no top face, ladder or ramp in its columns down to "
          "the bottom of map 1"},
+        // The countdown holds no button, and a bear takes hold of a ladder only while up or down is held.
+        {"a start over a ladder alone", changed("##.###", "H....#"),
+         "bad.level:8:15: the bear would start over a ladder with nothing under it: no top face or ramp in its "
+         "columns down to the bottom of map 1, and in the countdown no button is held to take hold of the ladder"},
+        // A bear takes hold of a ladder under its centre only.
+        {"a door's spawn beside a ladder", replaced(changed("time limit: 6000", "door 1: map 1, spawn 34 11"), "##.###",
+                                                    "##.H.#"),
+         "bad.level:4:22: door 1 would put the bear beside a ladder, over nothing: no top face or ramp in its "
+         "columns, and no ladder under its centre, down to the bottom of map 1"},
     };
     // Slips the reader takes as they were meant: they build.
     const bad_source_struct fine[] = {
@@ -346,8 +355,12 @@ TEST_F(LevelSource, EveryBadSourceStopsTheBuildWithItsPlaceAndAReason)
         // No bear on the ramp meets the cells under the ground beside its high end.
         {"a solid cell under the ground beside a ramp's high end",
          with_legend("g: one-way", ".h..E.\n.r/.E.", ".h./gE\n.r/.#E"), ""},
-        // A bear starting over a ladder can take hold of it, over a ramp lands on it.
-        {"a start over a ladder alone", changed("##.###", "H....#"), ""},
+        // A bear starting over a ramp lands on it, over a ladder falls through it to the ground.
+        {"a start over a ladder with ground under it", changed(".r/.E.", "Hr/.E."), ""},
+        // A bear that comes through a door holding up takes hold of a ladder under its centre.
+        {"a door's spawn over a ladder alone", replaced(changed("time limit: 6000", "door 1: map 1, spawn 32 11"),
+                                                        "##.###", "##H###"),
+         ""},
         {"a start over a ramp alone", replaced(changed("player start: 0 10", "player start: 32 0"), "##.###", "......"),
          ""},
         {"indented comments", changed("title: Room\n", "  // the room: small\ntitle: Room\n\t// and low\n"), ""},

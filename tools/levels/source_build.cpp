@@ -71,24 +71,38 @@ void bear_box(int& w, int& h)
     h = bear.height;
 }
 
-// Something in the bear's columns, from the row of its feet down to the map's
-// bottom row, for a falling bear to land on or take hold of: a top face, a
-// ladder or a ramp.  Taken widely (every column the box touches, a ramp's
-// whole rows), so that no start a bear can stand on is refused.
-bool ground_under_the_bear(const map_class& map, int x, int y)
+// What lies under the bear's box for it to land on or take hold of: top faces
+// and ramps from the row of its feet, ladders from the row of its middle,
+// down to the map's bottom row.
+struct under_the_bear_struct {
+    bool ground = false;               // a top face or a ramp in its columns: a falling bear lands
+    bool ladder = false;               // a ladder in its columns
+    bool ladder_under_centre = false;  // a ladder in its centre's column, which its middle falls through
+};
+
+// Taken widely (every column the box touches, a ramp's whole rows), so that
+// no start a bear can stand on is refused.  A falling bear takes hold of a
+// ladder only while up or down is held and the cell under its centre point
+// is a ladder cell: a ladder under the box's side alone never catches it.
+under_the_bear_struct what_is_under_the_bear(const map_class& map, int x, int y)
 {
     int w, h;
     bear_box(w, h);
     int first = x / tile_size, last = std::min((x + w) / tile_size, map.width - 1), feet = (y + h) / tile_size;
+    int centre = (x + w / 2) / tile_size, middle = (y + h / 2) / tile_size;  // the cell the tick reads
+    under_the_bear_struct under;
     for (int c = first; c <= last; c++)
-        for (int r = feet; r < map.height; r++) {
+        for (int r = middle; r < map.height; r++) {
             uint32_t code = map.tiles[c][r].boundry;
-            if (carries_the_bear(code) || code == (uint32_t)ladder_block) return true;
+            if (r >= feet && carries_the_bear(code)) under.ground = true;
+            if (code != (uint32_t)ladder_block) continue;
+            under.ladder = true;
+            if (c == centre) under.ladder_under_centre = true;
         }
     for (const ramp_class& r : map.ramps)
         if (r.bottom_y >= feet && r.get_left_edge() / tile_size <= last && r.get_right_edge() / tile_size >= first)
-            return true;
-    return false;
+            under.ground = true;
+    return under;
 }
 
 // Where a placement starts must lie on its map.
@@ -133,6 +147,7 @@ private:
     bool ramp_undersides(const source_map_struct& sm, const map_class& m);
     bool placements();
     bool doors();
+    bool door_spawn_holds(const map_class& m, const door_struct& d, size_t k, int map_number);
 };
 
 bool level_builder_class::build(const legend_class& shared, source_error_struct& error)
@@ -223,7 +238,13 @@ bool level_builder_class::map_part(const source_map_struct& sm, map_class& m)
     if (!sm.has_player_start) return fail(sm.place, name + " has no \"player start:\"");
     if (!player_box_is_free(m, m.spawn_x, m.spawn_y))
         return fail(sm.start_place, "the bear would start inside a wall or outside " + name);
-    if (!ground_under_the_bear(m, m.spawn_x, m.spawn_y))
+    // The countdown holds no button, so a ladder alone lets the bear fall past it.
+    under_the_bear_struct under = what_is_under_the_bear(m, m.spawn_x, m.spawn_y);
+    if (!under.ground && under.ladder)
+        return fail(sm.start_place, "the bear would start over a ladder with nothing under it: no top face or ramp "
+                                    "in its columns down to the bottom of " + name +
+                                    ", and in the countdown no button is held to take hold of the ladder");
+    if (!under.ground)
         return fail(sm.start_place, "the bear would start over nothing: no top face, ladder or ramp in its columns "
                                     "down to the bottom of " + name);
     return true;
@@ -426,13 +447,25 @@ bool level_builder_class::doors()
             if (!player_box_is_free(m, d.spawn_x, d.spawn_y))
                 return fail(source.door_spawn_places[k],
                             door + " would put the bear inside a wall or outside map " + std::to_string(t));
-            if (!ground_under_the_bear(m, d.spawn_x, d.spawn_y))
-                return fail(source.door_spawn_places[k], door + " would put the bear over nothing: no top face, "
-                                                                "ladder or ramp in its columns down to the bottom of map " +
-                                                                std::to_string(t));
+            if (!door_spawn_holds(m, d, k, t)) return false;
         }
     }
     return true;
+}
+
+// A bear comes through a door holding up, as it was pressed to open it, so
+// it takes hold of a ladder under its centre: that holds it as ground does.
+bool level_builder_class::door_spawn_holds(const map_class& m, const door_struct& d, size_t k, int map_number)
+{
+    under_the_bear_struct under = what_is_under_the_bear(m, d.spawn_x, d.spawn_y);
+    if (under.ground || under.ladder_under_centre) return true;
+    std::string door = "door " + std::to_string(d.id), map = "map " + std::to_string(map_number);
+    if (under.ladder)
+        return fail(source.door_spawn_places[k], door + " would put the bear beside a ladder, over nothing: no top "
+                                                        "face or ramp in its columns, and no ladder under its centre, "
+                                                        "down to the bottom of " + map);
+    return fail(source.door_spawn_places[k], door + " would put the bear over nothing: no top face, ladder or ramp in "
+                                                    "its columns down to the bottom of " + map);
 }
 
 }  // namespace

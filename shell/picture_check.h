@@ -11,11 +11,13 @@
 // The widest and highest picture the game reads (screens are 320 x 240).
 const int largest_picture_side = 4096;
 
-// returns true when the file at this full path is a BMP whose header the
-// library reads safely: 1 to largest_picture_side pixels each way (rows
-// bottom to top), a depth the library knows, uncompressed pixels (or colour
-// masks), a palette of at most 256 colours, and at least as many bytes as the
-// header says its pixels take
+// returns true when the file at this full path is a BMP the library reads
+// whole and as the file means it: an OS/2 or a Windows (40-byte) header, 1
+// to largest_picture_side pixels each way (rows bottom to top), uncompressed
+// pixels of 1, 4, 8, 16, 24 or 32 bits, run-length codes of 8 or 4 bits that
+// stay inside the picture, or colour masks of 5-5-5 or 5-6-5 at 16 bits or
+// 8-8-8 at 32 with the pixels right after them; a palette of at most 256
+// colours, and every byte the library reads in the file
 bool bmp_file_is_intact(const std::string& path);
 // returns true when the file at this full path is a TGA the library reads
 // whole and as the file means it: 1 to largest_picture_side pixels each way,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,8 +11,11 @@
 #include "shell/paths.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/headless.h"
+#include "tests/shell/picture_use.h"
 
 namespace {
+
+using namespace std::string_literals;  // run-length codes hold NUL bytes
 
 class PictureCheckTest : public HeadlessTest {
 protected:
@@ -54,12 +58,52 @@ bmp_bytes_struct with(bmp_bytes_struct b, int64_t pixel_bytes, uint32_t compress
     return b;
 }
 
-bmp_bytes_struct os2(int64_t w, int64_t h)
+bmp_bytes_struct os2(int64_t w, int64_t h, int depth = 24, uint32_t colours = 0)
 {
-    bmp_bytes_struct b = sized(w, h);
+    bmp_bytes_struct b = sized(w, h, depth);
     b.os2 = true;
+    b.palette_colours = colours;
     return b;
 }
+
+// A Windows info header that says it is of this size.
+bmp_bytes_struct header_of(uint32_t info_size)
+{
+    bmp_bytes_struct b = sized(3, 2);
+    b.info_size = info_size;
+    return b;
+}
+
+// Pixels said to lie at this offset (bfOffBits).
+bmp_bytes_struct pixels_at(bmp_bytes_struct b, int64_t at)
+{
+    b.pixels_at = at;
+    return b;
+}
+
+// Pixels by colour masks: red, green and blue.
+bmp_bytes_struct masked(int depth, uint32_t red, uint32_t green, uint32_t blue, int64_t w = 3, int64_t h = 2)
+{
+    bmp_bytes_struct b = sized(w, h, depth);
+    b.compression = 3;
+    b.masks = {red, green, blue};
+    return b;
+}
+
+const uint32_t red_555 = 0x7c00, green_555 = 0x03e0, red_565 = 0xf800, green_565 = 0x07e0, blue_5 = 0x001f;
+const uint32_t red_888 = 0xff0000, green_888 = 0x00ff00, blue_888 = 0x0000ff;
+
+// A 4 x 2 picture of run-length codes (compression 1 for 8 bits, 2 for 4)
+// with a full palette.
+bmp_bytes_struct coded(int depth, uint32_t compression, const std::string& codes, int64_t h = 2)
+{
+    bmp_bytes_struct b = sized(4, h, depth);
+    b.compression = compression;
+    b.palette_colours = depth == 4 ? 16 : 256;
+    b.pixels = codes;
+    return b;
+}
+
 
 TEST_F(PictureCheckTest, OnlyHeadersThatTellTheTruthReachTheLibrary)
 {
@@ -83,6 +127,91 @@ TEST_F(PictureCheckTest, OnlyHeadersThatTellTheTruthReachTheLibrary)
         {"a palette of 2000 colours", with(sized(2, 2, 8), -1, 0, 2000), false},
         {"an unknown depth", sized(4, 4, 7), false},
         {"an unknown compression", with(sized(4, 4), -1, 9), false},
+        // info headers: the library reads those of OS/2 and of Windows 3
+        {"an info header of 56 bytes", header_of(56), false},
+        {"an info header of 108 bytes", header_of(108), false},
+        {"an info header of 124 bytes", header_of(124), false},
+        {"an info header of 41 bytes", header_of(41), false},
+        {"an info header of 13 bytes", header_of(13), false},
+        {"an OS/2 header of 1 bit", os2(9, 2, 1, 2), true},
+        {"an OS/2 header of 8 bits with its palette", os2(5, 3, 8, 256), true},
+        {"an OS/2 header 65535 wide", with(os2(65535, 1), 64), false},
+        // uncompressed pixels by their bit count
+        {"1 bit with its palette", with(sized(9, 3, 1), -1, 0, 2), true},
+        {"1 bit, 33 wide (two words a row)", with(sized(33, 2, 1), -1, 0, 2), true},
+        {"4 bits with its palette", with(sized(9, 3, 4), -1, 0, 16), true},
+        {"8 bits without a palette (its colours black)", sized(5, 3, 8), true},
+        {"1 x 1 of 16 bits", sized(1, 1, 16), true},
+        {"1 bit, its last row's padding cut", with(sized(9, 3, 1), 3 * 4 - 1, 0, 2), false},
+        {"16 bits, its last row's padding cut", with(sized(3, 2, 16), 2 * 8 - 1), false},
+        {"0 bits", sized(4, 4, 0), false},
+        {"2 bits", with(sized(4, 4, 2), -1, 0, 4), false},
+        {"15 bits", sized(4, 4, 15), false},
+        {"64 bits", sized(4, 4, 64), false},
+        {"16 bits uncompressed after masks (the masks read as a palette)",
+         [] { bmp_bytes_struct b = sized(3, 2, 16); b.masks = {red_565, green_565, blue_5}; return b; }(), true},
+        // sizes
+        {"minus one row", sized(4, -1), false},
+        {"INT_MIN rows", with(sized(1, INT_MIN), 64), false},
+        {"INT_MAX wide", with(sized(INT_MAX, 1), 64), false},
+        {"32767 wide", with(sized(32767, 1), 64), false},
+        {"the largest height", sized(1, 4096), true},
+        // where the pixels are
+        {"pixels inside the headers", pixels_at(sized(3, 2), 40), false},
+        {"pixels past the file's end", pixels_at(sized(3, 2), 1000), false},
+        {"8 bits, pixels 4 bytes past their palette", pixels_at(with(sized(4, 1, 8), 8, 0, 2), 14 + 40 + 8 + 4), true},
+        // colour masks: the library goes by the red and blue masks
+        {"masks of 5-5-5 at 16 bits", masked(16, red_555, green_555, blue_5), true},
+        {"masks of 5-6-5 at 16 bits", masked(16, red_565, green_565, blue_5), true},
+        {"masks of 8-8-8 at 32 bits", masked(32, red_888, green_888, blue_888), true},
+        {"masks of 5-6-5, 4097 wide", with(masked(16, red_565, green_565, blue_5, 4097, 1), 8196, 3), false},
+        {"masks of 8-8-8 at 16 bits (read at 4 bytes a pixel; a fuzz find)",
+         masked(16, red_888, green_888, blue_888, 8, 8), false},
+        {"masks of 8-8-8 at 24 bits", masked(24, red_888, green_888, blue_888), false},
+        {"masks of 5-6-5 at 32 bits (read at 2 bytes a pixel)", masked(32, red_565, green_565, blue_5), false},
+        {"masks of 5-5-5 at 15 bits", masked(15, red_555, green_555, blue_5), false},
+        {"masks of 5-6-5 at 8 bits", masked(8, red_565, green_565, blue_5), false},
+        {"masks of 5-6-5 with the green of 5-5-5", masked(16, red_565, green_555, blue_5), false},
+        {"masks of 8-8-8 without green", masked(32, red_888, 0, blue_888), false},
+        {"masks of none", masked(16, 0, 0, 0), false},
+        {"masks of 5-6-5, blue and red swapped", masked(16, blue_5, green_565, red_565), false},
+        {"masks of 5-6-5, pixels 4 bytes past them", pixels_at(masked(16, red_565, green_565, blue_5), 70), false},
+        {"masks of 5-6-5, pixels said to start inside them", pixels_at(masked(16, red_565, green_565, blue_5), 54),
+         false},
+        {"masks of 5-6-5, a palette after them", with(masked(16, red_565, green_565, blue_5), -1, 3, 4), false},
+        {"masks cut after two", [] { bmp_bytes_struct b = masked(16, red_565, green_565, 0); b.masks.pop_back(); b.pixel_bytes = 0; return b; }(), false},
+        {"masks of 8-8-8, one byte short of their pixels", with(masked(32, red_888, green_888, blue_888), 23, 3), false},
+        {"masks of 5-5-5, rows top to bottom", masked(16, red_555, green_555, blue_5, 3, -2), false},
+        // run-length codes of 8 bits: runs, absolute stretches, moves, the ends
+        {"8-bit codes, each row ended", coded(8, 1, "\x04\x05\x00\x00\x02\x06\x02\x07\x00\x00"s), true},
+        {"8-bit codes, the picture ended", coded(8, 1, "\x04\x05\x00\x00\x04\x06\x00\x01"s), true},
+        {"8-bit codes ended after one row (the rest colour 0)", coded(8, 1, "\x04\x05\x00\x01"s), true},
+        {"8-bit codes, absolute stretches with their pad",
+         coded(8, 1, "\x00\x03\x01\x02\x03\x00\x01\x04\x00\x00\x00\x04\x01\x02\x03\x04\x00\x01"s), true},
+        {"8-bit codes, a move right and up", coded(8, 1, "\x00\x02\x02\x01\x02\x09\x00\x01"s), true},
+        {"8-bit codes, a move to the row's end", coded(8, 1, "\x00\x02\x04\x00\x00\x00\x00\x01"s), true},
+        {"8-bit codes, a run past its row", coded(8, 1, "\x05\x05\x00\x01"s), false},
+        {"8-bit codes, two runs past their row", coded(8, 1, "\x03\x05\x02\x05\x00\x01"s), false},
+        {"8-bit codes, an absolute stretch past its row",
+         coded(8, 1, "\x00\x05\x01\x02\x03\x04\x05\x00\x00\x01"s), false},
+        {"8-bit codes, a move past the right edge", coded(8, 1, "\x00\x02\x05\x00\x00\x01"s), false},
+        {"8-bit codes, a move above the top", coded(8, 1, "\x00\x02\x00\x02\x00\x01"s), false},
+        {"8-bit codes without their end", coded(8, 1, "\x04\x05\x00\x00\x04\x05"s), false},
+        {"8-bit codes, an absolute stretch cut short", coded(8, 1, "\x00\x04\x01\x02"s), false},
+        {"8-bit codes, an absolute stretch without its pad", coded(8, 1, "\x00\x03\x01\x02\x03"s), false},
+        {"8-bit codes, a move cut short", coded(8, 1, "\x00\x02\x01"s), false},
+        {"8-bit codes at 4 bits", coded(4, 1, "\x04\x05\x00\x01"s), false},
+        {"8-bit codes at 24 bits", coded(24, 1, "\x04\x05\x00\x01"s), false},
+        {"8-bit codes, rows top to bottom", coded(8, 1, "\x04\x05\x00\x01"s, -2), false},
+        {"8-bit codes, pixels past the file's end", pixels_at(coded(8, 1, "\x04\x05\x00\x01"s), 5000), false},
+        // run-length codes of 4 bits
+        {"4-bit codes, a run and an absolute stretch",
+         coded(4, 2, "\x04\x12\x00\x00\x00\x04\x12\x34\x00\x01"s), true},
+        {"4-bit codes, an absolute stretch of 3 in one word",
+         coded(4, 2, "\x00\x03\x12\x30\x01\x05\x00\x01"s), true},
+        {"4-bit codes, an absolute stretch of 4 cut to 1 byte", coded(4, 2, "\x00\x04\x12"s), false},
+        {"4-bit codes, a run past its row", coded(4, 2, "\x05\x12\x00\x01"s), false},
+        {"4-bit codes at 8 bits", coded(8, 2, "\x04\x12\x00\x01"s), false},
     };
     for (const picture_case_struct& c : cases) {
         std::string path = dir + "/p.bmp";
@@ -92,6 +221,8 @@ TEST_F(PictureCheckTest, OnlyHeadersThatTellTheTruthReachTheLibrary)
         EXPECT_EQ(b != nullptr, c.loads) << c.what;
         if (b) {
             EXPECT_EQ(b->w, c.bmp.width) << c.what;
+            EXPECT_EQ(b->h, c.bmp.height) << c.what;
+            use_loaded_picture(b);
             destroy_bitmap(b);
         }
     }
@@ -214,7 +345,10 @@ TEST_F(PictureCheckTest, TgaFilesAreWhatTheLibraryReads)
         EXPECT_EQ(tga_file_is_intact(path), c.loads) << c.what;
         BITMAP* b = load_checked_picture(path);
         EXPECT_EQ(b != nullptr, c.loads) << c.what;
-        if (b) destroy_bitmap(b);
+        if (b) {
+            use_loaded_picture(b);
+            destroy_bitmap(b);
+        }
     }
 }
 
@@ -229,6 +363,7 @@ TEST_F(PictureCheckTest, EverySeedTheCheckPassesIsReadByTheLibrary)
         {"colour_mapped.tga", true},        {"eight_bit.bmp", true},    {"three_by_two.bmp", true},
         {"run_length_rows.tga", true},      {"run_length_overflow.tga", false},
         {"map15_raw.tga", false},           {"map15_runs.tga", false},
+        {"bitfields_16_masks_888.bmp", false}, {"masks_565.bmp", true},     {"run_length_8.bmp", true},
     };
     size_t seen = 0;
     for (const auto& seed : std::filesystem::directory_iterator(source_file("tests/fuzz/corpus/picture"))) {
@@ -241,7 +376,10 @@ TEST_F(PictureCheckTest, EverySeedTheCheckPassesIsReadByTheLibrary)
             EXPECT_EQ(b != nullptr, expected->second) << name;
             seen++;
         }
-        if (b) destroy_bitmap(b);
+        if (b) {
+            use_loaded_picture(b);
+            destroy_bitmap(b);
+        }
         std::filesystem::remove(path);
     }
     EXPECT_EQ(seen, known.size());
@@ -282,6 +420,7 @@ TEST_F(PictureCheckTest, NamedPicturesAreChecked)
     for (const char* name : {"ok.Bmp", "ok.TGA"}) {
         BITMAP* ok = load_bitmap_in_folder("images/tiles", name);
         ASSERT_NE(ok, nullptr) << name;
+        use_loaded_picture(ok);
         destroy_bitmap(ok);
     }
     BITMAP* by_library = load_bitmap((dir + "/images/tiles/ok.pcx").c_str(), nullptr);

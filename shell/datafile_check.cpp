@@ -98,8 +98,11 @@ bool bitmap_is_whole(reader_class r)
     return r.remaining() == (uint64_t)w * h * bytes;
 }
 
+// The library's reader takes a range flagged 1 or 255 as one-colour.
+bool one_colour_flag(uint32_t flag) { return flag == 1 || flag == 255; }
+
 // Bytes a pixel of a glyph takes in a range of the library's font format
-// since 3.9, by the range's flag, a byte: 1 a bit (the monochrome ranges),
+// since 3.9, by the range's flag, a byte: 1 a bit (the one-colour ranges),
 // 0 (the old flag for 8 bits) or a stored depth as in a bitmap; 0 for a flag
 // the library's reader fails on (and then frees twice).  The byte holds no
 // -32: 224 is no depth to the library.
@@ -113,9 +116,35 @@ uint64_t glyph_bytes(bool mono, int pixel_bytes, uint32_t w, uint32_t h)
     return mono ? (uint64_t)(w + 7) / 8 * h : (uint64_t)w * h * pixel_bytes;
 }
 
-// A font of monochrome ranges only or of colour ranges only: the library's
-// reader crashes on a colour range after a monochrome one and leaks one
-// before.
+// A glyph the library draws and frees soundly: 1 to largest_picture_side
+// pixels each way, as any picture.  The one-colour glyph drawer ends a row
+// only on reaching the glyph's width, so at 0 (or at 32768 and more, which
+// its short width holds as negative) it reads past the glyph and writes past
+// the bitmap; a height its short holds as negative draws rows without end.
+// A glyph of no pixels is refused too, though drawn as nothing: a colour
+// glyph is a bitmap, which create_bitmap_ex is not meant to make without
+// rows or columns, and the library makes one of each one-colour glyph when
+// it turns a font into a colour one.
+bool glyph_size_is_sound(uint32_t w, uint32_t h)
+{
+    return w >= 1 && h >= 1 && w <= (uint32_t)largest_picture_side && h <= (uint32_t)largest_picture_side;
+}
+
+// The library holds a range's first character and the one past its last in
+// ints: a range that reaches 0x7fffffff ends below its start, so that the
+// library never draws its glyphs and destroy_font frees none of them; a
+// range past it holds characters the library takes as below 0, which its
+// text functions never ask for.  Characters 0 to 0x7ffffffe are held as
+// they are.
+const uint32_t largest_character = 0x7ffffffe;
+
+// A font of one-colour ranges only or of colour ranges only: the library's
+// reader crashes on a colour range after a one-colour one and leaks one
+// before.  Each range holds characters first to last (in any order of
+// ranges, overlapping ones too: the library draws a character from the
+// first range that holds it, and frees every range's glyphs), each glyph
+// of a sound size with exactly its bytes; a font of no ranges is none to the
+// library, which then calls through a pointer it never set.
 bool font_is_whole(reader_class r)
 {
     uint32_t height, ranges;
@@ -124,15 +153,16 @@ bool font_is_whole(reader_class r)
     for (uint32_t k = 0; k < ranges; k++) {
         uint32_t flag, first, last;
         if (!r.u8(flag) || !r.u32(first) || !r.u32(last)) return false;
-        bool mono = flag == 1;
+        bool mono = one_colour_flag(flag);
         int pixel_bytes = glyph_pixel_bytes(flag);
         if (!mono && pixel_bytes == 0) return false;
-        if (first_flag >= 0 && (first_flag == 1) != mono) return false;
+        if (first_flag >= 0 && one_colour_flag((uint32_t)first_flag) != mono) return false;
         first_flag = (int)flag;
-        if (last < first || last - first >= r.remaining() / 4) return false;
+        if (last < first || last > largest_character || last - first >= r.remaining() / 4) return false;
         for (uint64_t c = first; c <= last; c++) {
             uint32_t w, h;
-            if (!r.u16(w) || !r.u16(h) || !r.skip_bytes(glyph_bytes(mono, pixel_bytes, w, h)))
+            if (!r.u16(w) || !r.u16(h) || !glyph_size_is_sound(w, h) ||
+                !r.skip_bytes(glyph_bytes(mono, pixel_bytes, w, h)))
                 return false;
         }
     }

@@ -12,11 +12,14 @@ enum class datafile_state { missing, damaged, intact };
 // returns missing when the file at this full path cannot be opened; intact
 // when it is a datafile (packed whole or not) whose every object, property
 // and size lies within the file and which ends right after its last object,
-// with its bitmaps and compiled sprites, fonts (monochrome or colour),
-// samples, MIDI objects and nested datafiles whole; else damaged.  Objects
-// of other kinds are whole when their sizes are; run-length sprites, objects
-// packed one by one and objects or properties typed as the end of a list
-// (-1) are damaged: the game's datafile has none of them.
+// with its bitmaps and compiled sprites, fonts (one-colour or colour),
+// samples, MIDI objects and nested datafiles whole; else damaged.  A font is
+// whole when the library draws and frees it soundly: its ranges all of one
+// kind, each of characters 0 to 0x7ffffffe, each glyph 1 to
+// largest_picture_side pixels each way.  Objects of other kinds are whole
+// when their sizes are; run-length sprites, objects packed one by one and
+// objects or properties typed as the end of a list (-1) are damaged: the
+// game's datafile has none of them.
 datafile_state check_datafile(const std::string& path);
 // returns intact or damaged for the bytes of a datafile after its pack magic,
 // unpacked ("ALL.", the object count, the objects)

@@ -15,6 +15,7 @@
 #include "shell/datafile.h"
 #include "shell/paths.h"
 #include "tests/support/headless.h"
+#include "tests/support/library_use.h"
 
 namespace {
 
@@ -52,6 +53,29 @@ std::string font_object(const std::vector<std::string>& ranges)
     std::string s = be16(0) + be16((uint32_t)ranges.size());
     for (const std::string& r : ranges) s += r;
     return object("FONT", s);
+}
+
+// A glyph w x h of a range flagged flag, with the bytes the library reads
+// for it: in a one-colour range (flag 1 or 255) a bit a pixel, each row in
+// whole bytes; in a colour one a pixel's stored bytes (flag 0 is 8 bits, 32
+// bits are three bytes).  The bytes mix set and unset pixels.
+std::string glyph(int flag, uint32_t w, uint32_t h)
+{
+    const bool mono = flag == 1 || flag == 255;
+    const size_t pixel_bytes = (flag == 0 || flag == 8) ? 1 : (flag == 15 || flag == 16) ? 2 : 3;
+    const size_t n = mono ? (w + 7) / 8 * h : (size_t)w * h * pixel_bytes;
+    std::string s = be16(w) + be16(h);
+    for (size_t i = 0; i < n; i++) s += (char)((i * 37 + 0x5a) & 0xff);
+    return s;
+}
+
+// A range flagged flag, said to hold characters first to last, with these
+// glyphs (as many as it says, unless a case lies about them).
+std::string glyph_range(int flag, uint32_t first, uint32_t last, const std::vector<std::string>& glyphs)
+{
+    std::string s = std::string(1, (char)flag) + be32(first) + be32(last);
+    for (const std::string& g : glyphs) s += g;
+    return s;
 }
 
 class DatafileCheckTest : public HeadlessTest {
@@ -119,6 +143,20 @@ protected:
         EXPECT_EQ(dat, nullptr) << what;
         EXPECT_EQ(key_waits_so_far(), waits + 1) << what;
     }
+    // The check passes these bytes, and the library reads them; what it
+    // loaded is used as the game uses it (pictures drawn, text written in
+    // every font) and freed, so that under valgrind its drawers and its
+    // freeing are seen at work too.
+    void expect_read_and_used(const std::string& bytes, const std::string& what)
+    {
+        write(bytes);
+        EXPECT_EQ(check_datafile(dat_path), datafile_state::intact) << what;
+        DATAFILE* loaded = load_datafile(dat_path.c_str());
+        EXPECT_NE(loaded, nullptr) << what;
+        if (!loaded) return;
+        use_loaded_datafile(loaded);
+        unload_datafile(loaded);
+    }
 };
 
 TEST_F(DatafileCheckTest, TheBuiltDatafileAndItsPackedFormAreSound)
@@ -132,6 +170,7 @@ TEST_F(DatafileCheckTest, TheBuiltDatafileAndItsPackedFormAreSound)
     ASSERT_EQ(load_data(), 0);
     EXPECT_NE(empty, nullptr);
     EXPECT_NE(font_small, nullptr);
+    use_loaded_datafile(dat);  // its fonts and bitmap drawn as the game draws them
 }
 
 // Cut at any byte the datafile is refused: every cut is checked, one in a
@@ -239,16 +278,111 @@ TEST_F(DatafileCheckTest, ObjectsAreCheckedByTheirKind)
          false},
     };
     for (auto& c : cases) {
-        if (!c.intact) {
+        if (c.intact)
+            expect_read_and_used(c.bytes, c.what);
+        else
             expect_refused(c.bytes, c.what);
-            continue;
-        }
-        write(c.bytes);
-        EXPECT_EQ(check_datafile(dat_path), datafile_state::intact) << c.what;
-        DATAFILE* d = load_datafile(dat_path.c_str());
-        EXPECT_NE(d, nullptr) << c.what;
-        if (d) unload_datafile(d);
     }
+}
+
+// Fonts as the library reads, draws and frees them, case by case: what it
+// draws and frees soundly is whole, and is read, written in (every character
+// of every range, inside and partly off each edge) and freed; the rest is
+// refused, and start-up ends naming the datafile.  Glyphs are pictures to the
+// check, 1 to largest_picture_side pixels each way: the one-colour glyph
+// drawer never ends a row of a glyph 0 wide (nor of one 32768 or more, whose
+// width it holds in a short, as negative) and draws rows without end when the
+// height is negative to it.  Ranges hold characters 0 to 0x7ffffffe: the
+// library keeps a range's start and the character past its end in ints, so
+// that a range reaching 0x7fffffff ends below its start (never drawn, its
+// glyphs never freed) and one past it is of characters below 0.
+TEST_F(DatafileCheckTest, FontsAreWholeWhenTheLibraryDrawsAndFreesThemSoundly)
+{
+    auto glyphs = [](int flag, int count, uint32_t w, uint32_t h) {
+        return std::vector<std::string>((size_t)count, glyph(flag, w, h));
+    };
+    auto one = [](const std::string& range) { return datafile({font_object({range})}); };
+    const std::string colour_depths = datafile({font_object({
+        glyph_range(8, 'A', 'B', glyphs(8, 2, 1, 1)), glyph_range(0, 'C', 'C', glyphs(0, 1, 1, 1)),
+        glyph_range(15, 'D', 'D', glyphs(15, 1, 1, 1)), glyph_range(16, 'E', 'F', glyphs(16, 2, 3, 5)),
+        glyph_range(24, 'G', 'G', glyphs(24, 1, 1, 1)), glyph_range(32, 'H', 'I', glyphs(32, 2, 4, 2))})});
+    const std::string colour_sides = datafile({font_object({glyph_range(8, 'a', 'a', {glyph(8, 4096, 1)}),
+                                                             glyph_range(16, 'b', 'b', {glyph(16, 1, 4096)})})});
+    struct { const char* what; std::string bytes; bool intact; } cases[] = {
+        {"one-colour glyphs of 1 x 1", one(glyph_range(1, 'A', 'C', glyphs(1, 3, 1, 1))), true},
+        {"one-colour glyphs 9 wide (two bytes a row) and 4096 wide",
+         one(glyph_range(1, 'A', 'B', {glyph(1, 9, 3), glyph(1, 4096, 2)})), true},
+        {"a one-colour glyph 4096 high", one(glyph_range(1, 'A', 'A', {glyph(1, 3, 4096)})), true},
+        {"one-colour ranges flagged 1 and 255 (the library's two one-colour flags)",
+         datafile({font_object({glyph_range(1, 'A', 'B', glyphs(1, 2, 5, 7)),
+                                glyph_range(255, 'C', 'D', glyphs(255, 2, 6, 7))})}),
+         true},
+        {"colour glyphs at 8 bits (flagged 8 and 0), 15, 16, 24 and 32", colour_depths, true},
+        {"colour glyphs 4096 wide and 4096 high", colour_sides, true},
+        {"ranges out of order", datafile({font_object({glyph_range(1, 'x', 'z', glyphs(1, 3, 5, 6)),
+                                                        glyph_range(1, 'a', 'c', glyphs(1, 3, 5, 6))})}),
+         true},
+        {"overlapping ranges (the library draws from the first, frees both)",
+         datafile({font_object({glyph_range(1, 'a', 'e', glyphs(1, 5, 5, 6)),
+                                glyph_range(1, 'c', 'g', glyphs(1, 5, 7, 6))})}),
+         true},
+        {"a range from character 0", one(glyph_range(1, 0, 2, glyphs(1, 3, 4, 4))), true},
+        {"a range of the last character the library holds, 0x7ffffffe",
+         one(glyph_range(1, 0x7ffffffe, 0x7ffffffe, glyphs(1, 1, 4, 4))), true},
+        {"a one-colour glyph 0 wide", one(glyph_range(1, 'A', 'B', {glyph(1, 5, 8), glyph(1, 0, 8)})), false},
+        {"a one-colour glyph 0 high", one(glyph_range(1, 'A', 'A', {glyph(1, 8, 0)})), false},
+        {"a one-colour glyph 4097 wide", one(glyph_range(1, 'A', 'A', {glyph(1, 4097, 1)})), false},
+        {"a one-colour glyph 4097 high", one(glyph_range(1, 'A', 'A', {glyph(1, 1, 4097)})), false},
+        {"a one-colour glyph 32768 wide (negative in the library's short)",
+         one(glyph_range(1, 'A', 'A', {glyph(1, 32768, 1)})), false},
+        {"a one-colour glyph 32768 high", one(glyph_range(1, 'A', 'A', {glyph(1, 1, 32768)})), false},
+        {"a one-colour glyph 65535 wide", one(glyph_range(255, 'A', 'A', {glyph(255, 65535, 1)})), false},
+        {"a colour glyph 0 wide", one(glyph_range(8, 'A', 'A', {glyph(8, 0, 3)})), false},
+        {"a colour glyph 0 high", one(glyph_range(16, 'A', 'A', {glyph(16, 3, 0)})), false},
+        {"a colour glyph 4097 wide", one(glyph_range(8, 'A', 'A', {glyph(8, 4097, 1)})), false},
+        {"a colour glyph 4097 high", one(glyph_range(8, 'A', 'A', {glyph(8, 1, 4097)})), false},
+        {"a range from 0x7fffffff (the fuzz find's)",
+         one(glyph_range(1, 0x7fffffff, 0x80000000, glyphs(1, 2, 4, 4))), false},
+        {"a range of 0x7fffffff alone", one(glyph_range(1, 0x7fffffff, 0x7fffffff, glyphs(1, 1, 4, 4))), false},
+        {"a range ending at 0x7fffffff", one(glyph_range(1, 0x7ffffffe, 0x7fffffff, glyphs(1, 2, 4, 4))), false},
+        {"a range past 0x7fffffff", one(glyph_range(1, 0x80000000, 0x80000001, glyphs(1, 2, 4, 4))), false},
+        {"a range of 0xffffffff", one(glyph_range(8, 0xffffffff, 0xffffffff, glyphs(8, 1, 4, 4))), false},
+        {"a font of no ranges", datafile({object("FONT", be16(0) + be16(0))}), false},
+        {"a range a glyph short", one(glyph_range(1, 'A', 'C', glyphs(1, 2, 4, 4))), false},
+        {"a range a glyph long", one(glyph_range(1, 'A', 'B', glyphs(1, 3, 4, 4))), false},
+        {"a range flagged 4 (the library's old 4-bit pictures)", one(glyph_range(4, 'A', 'A', glyphs(8, 1, 2, 2))),
+         false},
+        {"a colour range after one flagged 255",
+         datafile({font_object({glyph_range(255, 'A', 'A', glyphs(255, 1, 4, 4)),
+                                glyph_range(8, 'B', 'B', glyphs(8, 1, 4, 4))})}),
+         false},
+    };
+    for (auto& c : cases) {
+        if (c.intact)
+            expect_read_and_used(c.bytes, c.what);
+        else
+            expect_refused(c.bytes, c.what);
+    }
+    EXPECT_TRUE(screen_shows(dat_path + ": Damaged Datafile"));
+    // Loaded at another depth the colour glyphs are bitmaps of it, which the
+    // library converts as it draws them at 16 bits.
+    for (int depth : {8, 15, 24, 32}) {
+        set_color_depth(depth);
+        expect_read_and_used(colour_depths, "colour glyphs loaded at " + std::to_string(depth) + " bits");
+        expect_read_and_used(colour_sides, "colour glyphs 4096 long loaded at " + std::to_string(depth) + " bits");
+        set_color_depth(16);
+    }
+}
+
+// The game's own datafile with the glyphs of "0-9.e" made 0 wide crashed
+// the game at start-up, in its first notice: it is refused, and start-up
+// ends with the message naming it.
+TEST_F(DatafileCheckTest, TheGamesDatafileWithGlyphsZeroWideIsNamedAsDamaged)
+{
+    std::string bytes = file_bytes(source_file("tests/fuzz/corpus/datafile/data_001_zero_width_glyphs.dat"));
+    ASSERT_GT(bytes.size(), 100u);
+    expect_refused(bytes, "the game's datafile with glyphs 0 wide");
+    EXPECT_TRUE(screen_shows(dat_path + ": Damaged Datafile"));
 }
 
 // Bytes a pixel takes by its stored depth, as the library's datafile reader
@@ -274,21 +408,22 @@ TEST_F(DatafileCheckTest, PixelsAreCountedByTheirStoredDepth)
                     expect_refused(bytes, what);
                     continue;
                 }
-                write(bytes);
-                EXPECT_EQ(check_datafile(dat_path), datafile_state::intact) << what;
-                DATAFILE* loaded = load_datafile(dat_path.c_str());
-                EXPECT_NE(loaded, nullptr) << what;
-                if (loaded) unload_datafile(loaded);
+                expect_read_and_used(bytes, what);
             }
         }
     }
 }
 
 // Every seed of the datafile fuzz target goes through the check and, when
-// the check passes it, through the library's reader; under valgrind (ctest's
-// "valgrind" label) this shows the library's reads and writes sound.  The
-// files the library's own datafile tool wrote are whole; the fault the fuzz
-// target found stays refused.
+// the check passes it, through the library's reader, its drawers (every
+// bitmap drawn, every font written in) and its freeing; under valgrind
+// (ctest's "valgrind" label) this shows the library's reads and writes sound
+// and nothing leaked.  The files the library's own datafile tool wrote are
+// whole, and so are fonts of each kind (one-colour ranges flagged 1 and 255,
+// colour ones at every depth); the faults found stay refused: the property the library leaked, the
+// one-colour glyphs 0 wide whose drawing never ended (in a font of their own
+// and in the game's own datafile) and the range from 0x7fffffff that the
+// library never drew or freed.
 TEST_F(DatafileCheckTest, EverySeedTheCheckPassesIsReadByTheLibrary)
 {
     const std::map<std::string, datafile_state> known = {
@@ -296,6 +431,10 @@ TEST_F(DatafileCheckTest, EverySeedTheCheckPassesIsReadByTheLibrary)
         {"tool_bitmap_24.dat", datafile_state::intact},   {"tool_bitmap_32.dat", datafile_state::intact},
         {"tool_bitmap_alpha_32.dat", datafile_state::intact}, {"tool_compiled_32.dat", datafile_state::intact},
         {"tool_xcompiled_32.dat", datafile_state::intact},
+        {"font_glyph_zero_width.dat", datafile_state::damaged},
+        {"font_range_int_max.dat", datafile_state::damaged},
+        {"data_001_zero_width_glyphs.dat", datafile_state::damaged},
+        {"fonts_of_each_kind.dat", datafile_state::intact},
     };
     size_t seen = 0;
     for (const auto& seed : std::filesystem::directory_iterator(source_file("tests/fuzz/corpus/datafile"))) {
@@ -307,10 +446,7 @@ TEST_F(DatafileCheckTest, EverySeedTheCheckPassesIsReadByTheLibrary)
             EXPECT_EQ(state, expected->second) << name;
             seen++;
         }
-        if (state != datafile_state::intact) continue;
-        DATAFILE* loaded = load_datafile(dat_path.c_str());
-        EXPECT_NE(loaded, nullptr) << name;
-        if (loaded) unload_datafile(loaded);
+        if (state == datafile_state::intact) expect_read_and_used(file_bytes(seed.path().string()), name);
     }
     EXPECT_EQ(seen, known.size());
 }

@@ -9,6 +9,15 @@
 
 namespace {
 
+// True, with its number, when line is a block header as map_block_header writes it.
+bool block_header_number(const std::string& line, int& n)
+{
+    const size_t opening = 5;  // "[map "
+    if (line.size() < opening + 2 || !starts_with(line, "[map ") || line.back() != ']') return false;
+    const char* digits = line.c_str() + opening;
+    return whole_number(digits, line.c_str() + line.size() - 1, n) && line == map_block_header(n);
+}
+
 // refused: a background header past the map's limit; its lines are dropped.
 enum class section { none, params, tile_index, enemies, camera, ramp, background, refused };
 
@@ -31,8 +40,9 @@ private:
     std::unordered_map<int, size_t> tile_positions;
     std::string line;
     bool ended = false;
+    bool past_own_lines = false;  // the next block's header was met: what follows is not this block's
 
-    bool next_line() { return !ended && (ended = !file.read_line(line), !ended); }
+    bool next_line();
     bool open_header();
     void handle_line();
     void params_line();
@@ -47,6 +57,7 @@ private:
 };
 
 enum grid_kind { grid_layer1, grid_layer2, grid_layer3, grid_boundry, grid_environment };
+static_assert(grid_environment + 1 == map_grid_count, "a bit of grids_met for each grid");
 
 struct grid_header_struct {
     const char* text;
@@ -56,14 +67,28 @@ const grid_header_struct grid_headers[] = {
     {"[layer1]", grid_layer1}, {"[layer2]", grid_layer2}, {"[layer3]", grid_layer3},
 };
 
+// Reads the block to its separator line or the end of the file; a grid cut
+// short ends it as the end of the file would.
 void block_reader_class::read()
 {
     while (next_line()) {
         if (line.empty()) continue;
         if (is_separator_line(line)) return;
         if (!open_header()) handle_line();
-        if (ended) return;
+        if (ended) break;
     }
+    declared.settings_cut = open == section::params && declared.grids_met == 0 && !past_own_lines;
+}
+
+bool block_reader_class::next_line()
+{
+    if (ended || !file.read_line(line)) {
+        ended = true;
+        return false;
+    }
+    int n;
+    if (!past_own_lines && block_header_number(line, n)) past_own_lines = true;
+    return true;
 }
 
 // Opens the section of a header line; returns false when the line is none.
@@ -307,6 +332,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' |
 void block_reader_class::read_grid(int which)
 {
     open = section::none;
+    if (!past_own_lines) declared.grids_met |= 1u << which;
     if (declared.width <= 0 || declared.height <= 0) return;
     const char* p = "";
     const char* end = p;
@@ -390,13 +416,8 @@ std::vector<int> map_block_numbers(level_file_class& file)
 {
     std::set<int> numbers;
     std::string line;
-    const size_t opening = 5;  // "[map "
-    while (file.read_line(line)) {
-        if (line.size() < opening + 2 || !starts_with(line, "[map ") || line.back() != ']') continue;
-        int n;
-        const char* digits = line.c_str() + opening;
-        if (!whole_number(digits, line.c_str() + line.size() - 1, n) || n < 1) continue;
-        if (line == map_block_header(n)) numbers.insert(n);  // no sign, no leading zero
-    }
+    int n;
+    while (file.read_line(line))
+        if (block_header_number(line, n) && n >= 1) numbers.insert(n);  // no sign, no leading zero
     return std::vector<int>(numbers.begin(), numbers.end());
 }

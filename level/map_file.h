@@ -16,23 +16,30 @@
 // surplus values of each grid row are read and dropped; a width or height of
 // 0 or less reads no grid values.  A [background N] header that would add a
 // background past map_backgrounds_max is refused with its lines; their
-// number goes to refused_backgrounds when it is given.  The size the block
-// declared, before the cut, and whether a grid ended before its values (cut
-// short by a header, the separator, the end of the file or a value that is no
-// whole number: the rest of the block is not read) go to declared when it is
-// given.
+// number goes to refused_backgrounds when it is given.  What the block showed
+// of itself goes to declared when it is given: the size it declared, before
+// the cut; whether a grid ended before its values (cut short by a header, the
+// separator, the end of the file or a value that is no whole number: the rest
+// of the block is not read); which of its grids it held before it ended (at
+// the separator, the end of the file or the next block's header: a block
+// without a separator runs on into the next one, whose grids are not its
+// own); and whether the file ended inside its settings before any grid.
+const int map_grid_count = 5;  // [layer1] [layer2] [layer3] [boundrys] [environment], as the writer orders them
 struct declared_size_struct {
     int width = 20;
     int height = 15;
     bool grid_cut_short = false;
+    unsigned grids_met = 0;  // bit k: grid k (in the order above) was met in the block's own lines
+    bool settings_cut = false;  // the file ended inside its [params], with no grid met
 };
 bool read_map_block(map_class& map, level_file_class& file, int map_number,
                     int* refused_backgrounds = nullptr, declared_size_struct* declared = nullptr);
 
 // called by map_class::load and the level tool's reverse; returns, for a
-// block read with this outcome,
-// what the player is told of it: "" for a whole block, else a line for each
-// fault (a size past the grid, a grid cut short), each naming map_number
+// block read with this outcome, what the player is told of it: "" for a whole
+// block, else a line for each fault (a size past the grid or below one cell, a
+// grid cut short, a file that ends in the settings, the grid a block that held
+// the first grids in the writer's order ended before), each naming map_number
 std::string damaged_block_text(int map_number, const declared_size_struct& declared);
 
 // The file message of a block whose backgrounds past the limit were refused.

@@ -71,7 +71,7 @@ TEST_F(map_load_test, picture_names_that_leave_their_folders_are_missing)
     std::string path = folder->level("l.lv2",
         "[map 1]\n[tile_index]\n1 \"a.bmp\"\n2 \"../../outside.bmp\"\n3 \"" + outside + "\"\n"
         "4 \"./a.bmp\"\n[background 1]\nimg: \"../../outside.bmp\"\n"
-        "[background 2]\nimg: \"" + outside + "\"\n[background 3]\nimg: \"./b.bmp\"\n");
+        "[background 2]\nimg: \"" + outside + "\"\n[background 3]\nimg: \"./b.bmp\"\n" + one_cell_grids());
     int waits = key_waits_so_far();
     ASSERT_EQ(current_map.load(path, 1), 0);
     EXPECT_EQ(key_waits_so_far(), waits + 2);  // "unable to load graphic" for tiles 2 and 3
@@ -101,7 +101,7 @@ TEST_F(map_load_test, tile_pictures_with_lying_headers_are_missing)
     bmp_bytes_struct good;
     good.write(folder->root + "/images/tiles/good.bmp");
     std::string path = folder->level("l.lv2",
-        "[map 1]\n[tile_index]\n1 \"huge.bmp\"\n2 \"cut.bmp\"\n3 \"good.bmp\"\n");
+        "[map 1]\n[tile_index]\n1 \"huge.bmp\"\n2 \"cut.bmp\"\n3 \"good.bmp\"\n" + one_cell_grids());
     int waits = key_waits_so_far();
     ASSERT_EQ(current_map.load(path, 1), 0);
     EXPECT_EQ(key_waits_so_far(), waits + 2);

@@ -61,4 +61,11 @@ public:
     }
 };
 
+// The settings and five grids of a whole block of one cell, in the writer's
+// order: a fixture block that ends before its grids is told as damaged.
+inline std::string one_cell_grids()
+{
+    return "[params]\nwidth: 1\nheight: 1\n[layer1]\n0\n[layer2]\n0\n[layer3]\n0\n[boundrys]\n0\n[environment]\n0\n";
+}
+
 #endif

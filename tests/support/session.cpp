@@ -113,10 +113,12 @@ std::string fixture_level_struct::text() const
         for (const auto& entry : tile_index) out << entry.first << " \"" << entry.second << "\"\n";
         out << "\n";
     }
+    // Every grid a whole block holds, in the writer's order: a block that ends
+    // before one of them is told as damaged.
     const char* layer_headers[3] = {"[layer1]", "[layer2]", "[layer3]"};
-    for (int k = 0; k < 3; k++)
-        if (!layer[k].empty()) write_grid(out, layer_headers[k], width, height, layer[k], -1, 0);
+    for (int k = 0; k < 3; k++) write_grid(out, layer_headers[k], width, height, layer[k], -1, 0);
     write_grid(out, "[boundrys]", width, height, codes, floor_row, 1);
+    write_grid(out, "[environment]", width, height, {}, -1, 0);
     out << map_sections << "\n" << more_maps;
     return out.str();
 }

@@ -48,7 +48,8 @@ struct fixture_cell_struct {
     int value;
 };
 
-// A small one-map level written as level-file text.  By default: 40 x 15
+// A small one-map level written as level-file text, its map block whole
+// (the five grids, layers without tiles left 0).  By default: 40 x 15
 // cells, a platform floor (code 1) on row 12 across the map, the bear's spawn
 // on it near the left edge, no time limit line (the limit is then 999999).
 struct fixture_level_struct {

@@ -291,4 +291,33 @@ TEST_F(LevelToolRuns, ReverseSaysWhereAClaimedSizeWasCutToTheGrid)
     }
 }
 
+// A block the game's box tells as damaged in other ways than a size past the
+// grid is told by reverse in the same words, whether the source can then be
+// written or not.
+TEST_F(LevelToolRuns, ReverseSaysWhatTheGamesBoxSaysOfADamagedBlock)
+{
+    struct damaged_case_struct {
+        const char* what;
+        std::string second;  // block 2
+        int result;
+        const char* said;
+    } cases[] = {
+        {"a file that ends in the settings", "[////////////////]\n[map 2]\n[params]\ntitle: Big\nwidth: 3\n", 0,
+         "map 2: the file ends in its settings; no grid is read"},
+        {"a width of 0", map_block(2, "Big", 0, 2, 2), 1, "map 2: width 0 is below one column; no grid is read"},
+        {"a height below 0", map_block(2, "Big", 3, -5, 2), 1, "map 2: height -5 is below one row; no grid is read"},
+    };
+    const std::string from = sources + "/input.lv2", out = sources + "/new.level";
+    for (const damaged_case_struct& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(from, std::ios::binary) << "[params]\ntitle: Big\nnumber of maps: 2\n" + map_block(1, "Small") +
+                                                     c.second;
+        testing::internal::CaptureStderr();
+        int result = reverse_level_file(sources, from, out, "");
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, c.result) << said;
+        EXPECT_EQ(said.substr(0, said.find('\n') + 1), from + ": " + c.said + "\n");
+    }
+}
+
 }  // namespace

@@ -115,8 +115,8 @@ static std::string left_out_note(const std::string& path, int k, const level_cla
     return path + ": [map " + std::to_string(k) + "] is left out: the game never plays it, " + why;
 }
 
-// What the game's reader cut from block k, a line each in the words of the
-// game's own box, each naming the file.
+// What the game's own box tells of block k (what its reader cut from it, the
+// grids it ended before), a line each in the box's words, each naming the file.
 static void note_cut_block(const std::string& path, int k, const declared_size_struct& declared,
                            std::vector<std::string>& notes)
 {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell/picture_use.h"
+#include "tests/support/library_use.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/headless.h"
 

@@ -11,7 +11,7 @@
 #include "shell/paths.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/headless.h"
-#include "tests/shell/picture_use.h"
+#include "tests/support/library_use.h"
 
 namespace {
 

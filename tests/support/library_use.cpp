@@ -89,6 +89,11 @@ void use_loaded_picture(BITMAP* picture)
         }
         if (depth == 8) draw_sprite(game, picture, p.x, p.y);  // the library's 256-colour sprite
     }
+    // Tile by tile, so that every pixel of a picture larger than the target
+    // is read (masked_blit branches on each: one the reader left unset shows).
+    if (same)
+        for (int y = 0; y < h; y += target_h)
+            for (int x = 0; x < w; x += target_w) masked_blit(picture, same, x, y, 0, 0, target_w, target_h);
     // From inside the picture, and from before its top left corner.
     blit(picture, game, w / 2, h / 2, 1, 1, w, h);
     blit(picture, game, -3, -5, 1, 1, w, h);

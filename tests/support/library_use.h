@@ -10,7 +10,8 @@
 #include <allegro.h>
 
 // Blit, masked blit and draw_sprite, whole and at places partly or wholly off
-// each edge (blits also from inside the picture).  The blits convert to 16
+// each edge (blits also from inside the picture, and tile by tile so that
+// every pixel is read).  The blits convert to 16
 // bits; a picture of another depth is masked-blitted and drawn as a sprite
 // into a bitmap of its own depth (or, at 8 bits, as the library's 256-colour
 // sprite at 16), as those drawers need.

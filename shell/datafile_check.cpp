@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "shell/lzss_unpack.h"
 #include "shell/picture_check.h"
 
 namespace {
@@ -164,6 +165,7 @@ bool font_is_whole(reader_class r)
             if (!r.u16(w) || !r.u16(h) || !glyph_size_is_sound(w, h) ||
                 !r.skip_bytes(glyph_bytes(mono, pixel_bytes, w, h)))
                 return false;
+
         }
     }
     return r.remaining() == 0;
@@ -242,20 +244,37 @@ bool objects_are_whole(reader_class& r, int depth)
     return true;
 }
 
-// The bytes after the pack magic, unpacked by the library when the file is
-// packed; false when the file is no packfile or unpacks to too much.
-bool read_unpacked(const std::string& path, std::vector<unsigned char>& bytes)
+// The file's bytes, at most limit of them; false when it holds more.
+bool read_file(const std::string& path, size_t limit, std::vector<unsigned char>& bytes)
 {
-    PACKFILE* f = pack_fopen(path.c_str(), F_READ_PACKED);
+    FILE* f = fopen(path.c_str(), "rb");
     if (!f) return false;
     unsigned char block[65536];
-    long got;
-    while ((got = pack_fread(block, sizeof block, f)) > 0) {
+    size_t got;
+    while (bytes.size() <= limit && (got = fread(block, 1, sizeof block, f)) > 0)
         bytes.insert(bytes.end(), block, block + got);
-        if (bytes.size() > largest_datafile) break;
+    fclose(f);
+    return bytes.size() <= limit;
+}
+
+// The bytes after the pack magic, unpacked when the file is packed; false
+// when the file is no packfile, unpacks to too much or copies window bytes
+// its stream never set.  Packed files are unpacked here, not by the
+// library, whose unpacker would hand on leftover memory for those bytes.
+// (The game sets no packfile password, so the magics are stored as they are.)
+bool read_unpacked(const std::string& path, std::vector<unsigned char>& bytes)
+{
+    // a packed stream unpacks to at least 8 bytes for each 9 it takes (a
+    // flag byte and eight literals), so a longer one unpacks to too much
+    std::vector<unsigned char> file;
+    if (!read_file(path, largest_datafile / 8 * 9 + 8, file) || file.size() < 4) return false;
+    uint32_t magic = ((uint32_t)file[0] << 24) | ((uint32_t)file[1] << 16) | ((uint32_t)file[2] << 8) | file[3];
+    if (magic == (uint32_t)F_NOPACK_MAGIC) {
+        if (file.size() - 4 > largest_datafile) return false;
+        bytes.assign(file.begin() + 4, file.end());
+        return true;
     }
-    pack_fclose(f);
-    return bytes.size() <= largest_datafile;
+    return magic == (uint32_t)F_PACK_MAGIC && lzss_unpack(file.data() + 4, file.size() - 4, largest_datafile, bytes);
 }
 
 }  // namespace

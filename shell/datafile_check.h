@@ -19,7 +19,9 @@ enum class datafile_state { missing, damaged, intact };
 // largest_picture_side pixels each way.  Objects of other kinds are whole
 // when their sizes are; run-length sprites, objects packed one by one and
 // objects or properties typed as the end of a list (-1) are damaged: the
-// game's datafile has none of them.
+// game's datafile has none of them.  A packed file is unpacked here, not by
+// the library, and is damaged when its stream copies a window byte it never
+// set.
 datafile_state check_datafile(const std::string& path);
 // returns intact or damaged for the bytes of a datafile after its pack magic,
 // unpacked ("ALL.", the object count, the objects)

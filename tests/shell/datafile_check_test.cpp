@@ -13,7 +13,9 @@
 
 #include "platform/i_keywait.h"
 #include "shell/datafile.h"
+#include "shell/lzss_unpack.h"
 #include "shell/paths.h"
+#include "tests/shell/lzss_pack.h"
 #include "tests/support/headless.h"
 #include "tests/support/library_use.h"
 
@@ -414,6 +416,97 @@ TEST_F(DatafileCheckTest, PixelsAreCountedByTheirStoredDepth)
     }
 }
 
+// The items of a stream for bytes: literals for all but a copy in place of
+// the bytes from at on.
+std::vector<lzss_item> with_copy(const std::string& bytes, size_t at, lzss_item copy)
+{
+    std::vector<lzss_item> items;
+    for (size_t k = 0; k < bytes.size(); k++) {
+        if (k == at) items.push_back(copy);
+        if (k < at || k >= at + copy.length) items.push_back(lzss_literal((unsigned char)bytes[k]));
+    }
+    return items;
+}
+
+// Packed files are unpacked by the check, not by the library, yet to the
+// same bytes: window bytes copied at the edges of what is set (the zeros
+// the window starts with, the byte just written, the window's wrap, a copy
+// from 4096 bytes back), streams that end inside an item, and the built
+// datafile packed by the library and by the tests' packer.
+TEST_F(DatafileCheckTest, PackedFilesAreUnpackedAsTheLibraryUnpacksThem)
+{
+    std::string pattern;
+    for (int k = 0; k < 5000; k++) pattern += (char)(k * 7 % 251);
+    std::vector<lzss_item> eighteen_first;
+    for (int k = 0; k < 18; k++) eighteen_first.push_back(lzss_literal((unsigned char)('a' + k)));
+    eighteen_first.push_back(lzss_copy(4095, 6));  // the 18th byte, then the start's zeros
+    std::vector<lzss_item> far_back = lzss_items(pattern, false);
+    far_back.push_back(lzss_copy(lzss_position_of(5000 - 4096), 18));
+    std::string built_stream = built.substr(4);
+    struct { const char* what; std::string stream; } cases[] = {
+        {"the built datafile packed by the library", packed().substr(4)},
+        {"the built datafile as literals", lzss_pack(built_stream, false)},
+        {"the built datafile with copies", lzss_pack(built_stream, true)},
+        {"zeros copied from the start's zeros", lzss_pack(std::string(100, '\0'), true)},
+        {"the last zero, then each byte just written", lzss_stream({lzss_copy(4077, 18), lzss_copy(4079, 18)})},
+        {"a byte, then itself again and again", lzss_stream({lzss_literal('x'), lzss_copy(4078, 18)})},
+        {"the window's last byte once written, then its first", lzss_stream(eighteen_first)},
+        {"a copy from 4096 bytes back", lzss_stream(far_back)},
+        {"a stream ending after a flag byte", lzss_stream({lzss_literal('a')}) + '\x00'},
+        {"a stream ending inside a copy", lzss_stream({lzss_literal('a'), lzss_copy(4078, 3)}).substr(0, 3)},
+        {"a flag byte with items missing", lzss_stream({lzss_literal('a'), lzss_literal('b')})},
+        {"nothing after the magic", ""},
+    };
+    for (auto& c : cases) {
+        write("slh!" + c.stream);
+        std::vector<unsigned char> mine;
+        EXPECT_TRUE(lzss_unpack((const unsigned char*)c.stream.data(), c.stream.size(), 1u << 20, mine)) << c.what;
+        EXPECT_EQ(std::string(mine.begin(), mine.end()), library_unpacked(dat_path)) << c.what;
+    }
+    std::vector<unsigned char> bytes;
+    std::string stream = lzss_pack(built_stream, true);
+    auto at = (const unsigned char*)stream.data();
+    EXPECT_EQ(lzss_unpack(at, stream.size(), built_stream.size(), bytes), true) << "unpacked to the largest size";
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), built_stream);
+    bytes.clear();
+    EXPECT_EQ(lzss_unpack(at, stream.size(), built_stream.size() - 1, bytes), false) << "a byte past the largest";
+}
+
+// The library's unpacker sets only the window bytes below 4078 before it
+// starts; a copy that reads one of the others before the stream has
+// written it would hand on leftover memory, here as a property's type.
+// Such a file is refused, its neighbours at the edge are whole.
+TEST_F(DatafileCheckTest, CopiesOfWindowBytesNeverSetAreRefused)
+{
+    expect_refused(file_bytes(source_file("tests/fuzz/corpus/datafile/lzss_unset_pixels.dat")),
+                   "the fuzz find: a bitmap's pixels from unset window bytes");
+    // "ALL.", a count of 1, "prop", then the property's type at byte 12
+    const std::string bytes = datafile({object("DATA", "abcd", property("NAME", "name"))}).substr(4);
+    struct { const char* what; size_t at; unsigned position, length; bool intact; } cases[] = {
+        {"the first byte not yet written", 12, 4090, 4, false},
+        {"the window's last byte", 12, 4095, 3, false},
+        {"unset bytes, then the wrap to set ones", 12, 4093, 4, false},
+        {"the first of the unset bytes, first thing", 0, 4078, 4, false},
+        {"a byte ahead of the first unset one", 13, 4092, 3, false},
+        {"the byte just written", 12, 4089, 4, true},
+        {"the start's zeros", 12, 4074, 4, true},
+        {"the start's last zeros, then the first bytes written", 12, 4076, 4, true},
+    };
+    for (auto& c : cases) {
+        std::string stream = lzss_stream(with_copy(bytes, c.at, lzss_copy(c.position, c.length)));
+        if (!c.intact) {
+            expect_refused("slh!" + stream, c.what);
+            continue;
+        }
+        write("slh!" + stream);
+        EXPECT_EQ(check_datafile(dat_path), datafile_state::intact) << c.what;
+        std::vector<unsigned char> mine;
+        lzss_unpack((const unsigned char*)stream.data(), stream.size(), 1u << 20, mine);
+        EXPECT_EQ(std::string(mine.begin(), mine.end()), library_unpacked(dat_path)) << c.what;
+        expect_read_and_used("slh!" + stream, c.what);
+    }
+}
+
 // Every seed of the datafile fuzz target goes through the check and, when
 // the check passes it, through the library's reader, its drawers (every
 // bitmap drawn, every font written in) and its freeing; under valgrind
@@ -435,6 +528,8 @@ TEST_F(DatafileCheckTest, EverySeedTheCheckPassesIsReadByTheLibrary)
         {"font_range_int_max.dat", datafile_state::damaged},
         {"data_001_zero_width_glyphs.dat", datafile_state::damaged},
         {"fonts_of_each_kind.dat", datafile_state::intact},
+        {"lzss_unset_pixels.dat", datafile_state::damaged},
+        {"packed_two_objects.dat", datafile_state::intact},
     };
     size_t seen = 0;
     for (const auto& seed : std::filesystem::directory_iterator(source_file("tests/fuzz/corpus/datafile"))) {

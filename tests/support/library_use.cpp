@@ -1,5 +1,6 @@
 #include "tests/support/library_use.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -137,10 +138,44 @@ void use_loaded_font(FONT* f)
     destroy_bitmap(game);
 }
 
+namespace {
+
+volatile unsigned bytes_read = 0;  // what read_bytes adds up, so that no read is left out
+
+// Adds up bytes, branching on each, so that valgrind sees any left unset.
+void read_bytes(const void* p, size_t n)
+{
+    const unsigned char* b = (const unsigned char*)p;
+    unsigned odd = 0;
+    for (size_t k = 0; k < n; k++)
+        if (b[k] & 1) odd++;
+    bytes_read = bytes_read + odd;
+}
+
+void read_properties(const DATAFILE_PROPERTY* p)
+{
+    for (; p && p->type != DAT_END; p++)
+        if (p->dat) read_bytes(p->dat, strlen(p->dat));
+}
+
+void read_sample(const SAMPLE* s)
+{
+    read_bytes(s->data, (size_t)s->len * (s->bits == 8 ? 1 : 2) * (s->stereo ? 2 : 1));
+}
+
+void read_midi(const MIDI* m)
+{
+    for (int t = 0; t < MIDI_TRACKS; t++)
+        if (m->track[t].data) read_bytes(m->track[t].data, (size_t)m->track[t].len);
+}
+
+}  // namespace
+
 void use_loaded_datafile(DATAFILE* d)
 {
     if (!d) return;
     for (DATAFILE* o = d; o->type != DAT_END; o++) {
+        read_properties(o->prop);
         if (!o->dat) continue;
         switch (o->type) {
         case DAT_BITMAP: use_loaded_picture((BITMAP*)o->dat); break;
@@ -155,7 +190,9 @@ void use_loaded_datafile(DATAFILE* d)
         case DAT_XC_SPRITE:
 #endif
         case DAT_RLE_SPRITE: use_run_length_sprite((RLE_SPRITE*)o->dat); break;
-        default: break;
+        case DAT_SAMPLE: read_sample((SAMPLE*)o->dat); break;
+        case DAT_MIDI: read_midi((MIDI*)o->dat); break;
+        default: read_bytes(o->dat, (size_t)o->size); break;
         }
     }
 }

@@ -27,7 +27,8 @@ void use_loaded_font(FONT* f);
 // use_loaded_font, nested datafiles in turn; compiled and run-length sprites
 // drawn into a bitmap of their depth, on builds whose compiled sprites are
 // run-length sprites (those without the library's x86 assembler, this
-// platform's) and which therefore clip.  Other objects are data only.
+// platform's) and which therefore clip; the bytes of samples, MIDI tracks,
+// properties and every other object read, branching on each.
 void use_loaded_datafile(DATAFILE* d);
 
 #endif

@@ -24,7 +24,6 @@
 
 namespace {
 
-
 std::string be16(uint32_t v) { return {(char)(v >> 8), (char)v}; }
 std::string be32(uint32_t v) { return be16(v >> 16) + be16(v & 0xffff); }
 

@@ -165,7 +165,6 @@ bool font_is_whole(reader_class r)
             if (!r.u16(w) || !r.u16(h) || !glyph_size_is_sound(w, h) ||
                 !r.skip_bytes(glyph_bytes(mono, pixel_bytes, w, h)))
                 return false;
-
         }
     }
     return r.remaining() == 0;

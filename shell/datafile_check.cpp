@@ -75,20 +75,6 @@ private:
     size_t left;
 };
 
-// Bytes a pixel takes by its stored depth, in bitmaps, compiled sprites and
-// glyphs alike: the depths the library's datafile tool writes, 32 bits as
-// three bytes of RGB, -32 (with alpha) as four; 0 for any other depth.
-int stored_pixel_bytes(int depth)
-{
-    switch (depth) {
-    case 8: return 1;
-    case 15: case 16: return 2;
-    case 24: case 32: return 3;
-    case -32: return 4;
-    default: return 0;
-    }
-}
-
 bool bitmap_is_whole(reader_class r)
 {
     uint32_t bits, w, h;
@@ -277,6 +263,17 @@ bool read_unpacked(const std::string& path, std::vector<unsigned char>& bytes)
 }
 
 }  // namespace
+
+int stored_pixel_bytes(int depth)
+{
+    switch (depth) {
+    case 8: return 1;
+    case 15: case 16: return 2;
+    case 24: case 32: return 3;
+    case -32: return 4;
+    default: return 0;
+    }
+}
 
 datafile_state check_datafile(const std::string& path)
 {

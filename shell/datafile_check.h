@@ -27,4 +27,10 @@ datafile_state check_datafile(const std::string& path);
 // unpacked ("ALL.", the object count, the objects)
 datafile_state check_unpacked_datafile(const unsigned char* bytes, size_t size);
 
+// returns the bytes a pixel takes by its stored depth, in bitmaps, compiled
+// sprites and glyphs alike: the depths the library's datafile tool writes,
+// 32 bits as three bytes of RGB, -32 (with alpha) as four; 0 for any other
+// depth (the datafile tests build their files by it)
+int stored_pixel_bytes(int depth);
+
 #endif

@@ -159,6 +159,17 @@ protected:
         use_loaded_datafile(loaded);
         unload_datafile(loaded);
     }
+    // Each case of a table with what, bytes and intact: read and used by the
+    // library when intact, else refused.
+    template <class cases_type> void expect_each_as_told(const cases_type& cases)
+    {
+        for (auto& c : cases) {
+            if (c.intact)
+                expect_read_and_used(c.bytes, c.what);
+            else
+                expect_refused(c.bytes, c.what);
+        }
+    }
 };
 
 TEST_F(DatafileCheckTest, TheBuiltDatafileAndItsPackedFormAreSound)
@@ -279,12 +290,7 @@ TEST_F(DatafileCheckTest, ObjectsAreCheckedByTheirKind)
         {"a monochrome range after a colour one", datafile({font_object({font_range(8, 32, 32, 6), font_range(1, 33, 33, 3)})}),
          false},
     };
-    for (auto& c : cases) {
-        if (c.intact)
-            expect_read_and_used(c.bytes, c.what);
-        else
-            expect_refused(c.bytes, c.what);
-    }
+    expect_each_as_told(cases);
 }
 
 // Fonts as the library reads, draws and frees them, case by case: what it
@@ -359,12 +365,7 @@ TEST_F(DatafileCheckTest, FontsAreWholeWhenTheLibraryDrawsAndFreesThemSoundly)
                                 glyph_range(8, 'B', 'B', glyphs(8, 1, 4, 4))})}),
          false},
     };
-    for (auto& c : cases) {
-        if (c.intact)
-            expect_read_and_used(c.bytes, c.what);
-        else
-            expect_refused(c.bytes, c.what);
-    }
+    expect_each_as_told(cases);
     EXPECT_TRUE(screen_shows(dat_path + ": Damaged Datafile"));
     // Loaded at another depth the colour glyphs are bitmaps of it, which the
     // library converts as it draws them at 16 bits.

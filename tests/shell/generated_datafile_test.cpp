@@ -137,19 +137,6 @@ private:
         }
     }
 
-    // Pixel bytes by stored depth, as the library reads them; 0 for a depth
-    // it has no reader for.
-    static int pixel_bytes(int depth)
-    {
-        switch (depth) {
-        case 8: return 1;
-        case 15: case 16: return 2;
-        case 24: case 32: return 3;
-        case -32: return 4;
-        default: return 0;
-        }
-    }
-
     uint32_t side(bool& whole, bool glyph)
     {
         if (!edge(glyph ? 3 : 2)) return 1 + below(glyph ? 12 : 40);
@@ -188,7 +175,7 @@ private:
         int depth = depth_of(whole, false);
         uint32_t w = side(whole, false), h = side(whole, false);
         return be16((uint32_t)depth & 0xffff) + be16(w) + be16(h) +
-               pixels((uint64_t)w * h * pixel_bytes(depth), whole);
+               pixels((uint64_t)w * h * stored_pixel_bytes(depth), whole);
     }
 
     // A range's first character: ordinary ones or the edges of the codes.
@@ -219,7 +206,7 @@ private:
             std::string glyphs;
             for (uint32_t c = 0; c < count && glyphs.size() < largest_body; c++) {
                 uint32_t w = side(whole, true), h = side(whole, true);
-                int bytes = flag == 0 ? 1 : pixel_bytes(flag);
+                int bytes = flag == 0 ? 1 : stored_pixel_bytes(flag);
                 uint64_t n = flag == 1 ? (uint64_t)(w + 7) / 8 * h : (uint64_t)w * h * bytes;
                 glyphs += be16(w) + be16(h) + pixels(n, whole);
             }
@@ -296,21 +283,13 @@ std::string with_unset_copy(const std::string& bytes, generator_class& g)
     return lzss_stream(items);
 }
 
-class GeneratedDatafileTest : public HeadlessTest {
+class GeneratedDatafileTest : public TempFolderTest {
 protected:
-    std::string root, path;
+    std::string path;
     void SetUp() override
     {
-        HeadlessTest::SetUp();
-        char pattern[] = "/tmp/kelvoran_generated_datafile_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        path = root + "/data.dat";
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(root);
-        HeadlessTest::TearDown();
+        TempFolderTest::SetUp();
+        path = dir + "/data.dat";
     }
     void write(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
 };

@@ -24,22 +24,7 @@
 
 namespace {
 
-class GeneratedPictureTest : public HeadlessTest {
-protected:
-    std::string dir;
-    void SetUp() override
-    {
-        HeadlessTest::SetUp();
-        char pattern[] = "/tmp/kelvoran_generated_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(dir);
-        HeadlessTest::TearDown();
-    }
-};
+class GeneratedPictureTest : public TempFolderTest {};
 
 // The seeded choices of one generator.
 struct dice_struct {

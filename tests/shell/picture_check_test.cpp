@@ -17,22 +17,7 @@ namespace {
 
 using namespace std::string_literals;  // run-length codes hold NUL bytes
 
-class PictureCheckTest : public HeadlessTest {
-protected:
-    std::string dir;
-    void SetUp() override
-    {
-        HeadlessTest::SetUp();
-        char pattern[] = "/tmp/kelvoran_pictures_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(dir);
-        HeadlessTest::TearDown();
-    }
-};
+class PictureCheckTest : public TempFolderTest {};
 
 struct picture_case_struct {
     const char* what;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -57,4 +58,18 @@ rgb_value pixel_rgb(BITMAP* bmp, int x, int y)
     int c = getpixel(bmp, x, y);
     int d = bitmap_color_depth(bmp);
     return rgb_value{getr_depth(d, c), getg_depth(d, c), getb_depth(d, c)};
+}
+
+void TempFolderTest::SetUp()
+{
+    HeadlessTest::SetUp();
+    char pattern[] = "/tmp/kelvoran_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+}
+
+void TempFolderTest::TearDown()
+{
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+    HeadlessTest::TearDown();
 }

@@ -33,4 +33,13 @@ protected:
     void TearDown() override { headless_stop(); }
 };
 
+// A headless test with a folder of its own under /tmp (dir), made anew for
+// each case and removed with all it holds after it.
+class TempFolderTest : public HeadlessTest {
+protected:
+    std::string dir;
+    void SetUp() override;
+    void TearDown() override;
+};
+
 #endif

@@ -5,9 +5,9 @@
 #include <allegro.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
+#include "shell/file_bytes.h"
 #include "shell/lzss_unpack.h"
 #include "shell/picture_check.h"
 
@@ -229,37 +229,23 @@ bool objects_are_whole(reader_class& r, int depth)
     return true;
 }
 
-// The file's bytes, at most limit of them; false when it holds more.
-bool read_file(const std::string& path, size_t limit, std::vector<unsigned char>& bytes)
+// The bytes after the pack magic of a datafile's file bytes, unpacked when
+// the file is packed; false when the file is no packfile, unpacks to too
+// much or copies window bytes its stream never set.  Packed files are
+// unpacked here, not by the library, whose unpacker would hand on leftover
+// memory for those bytes.  (The game sets no packfile password, so the
+// magics are stored as they are.)
+bool unpacked_bytes(const std::vector<unsigned char>& file, std::vector<unsigned char>& bytes)
 {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char block[65536];
-    size_t got;
-    while (bytes.size() <= limit && (got = fread(block, 1, sizeof block, f)) > 0)
-        bytes.insert(bytes.end(), block, block + got);
-    fclose(f);
-    return bytes.size() <= limit;
-}
-
-// The bytes after the pack magic, unpacked when the file is packed; false
-// when the file is no packfile, unpacks to too much or copies window bytes
-// its stream never set.  Packed files are unpacked here, not by the
-// library, whose unpacker would hand on leftover memory for those bytes.
-// (The game sets no packfile password, so the magics are stored as they are.)
-bool read_unpacked(const std::string& path, std::vector<unsigned char>& bytes)
-{
-    // a packed stream unpacks to at least 8 bytes for each 9 it takes (a
-    // flag byte and eight literals), so a longer one unpacks to too much
-    std::vector<unsigned char> file;
-    if (!read_file(path, largest_datafile / 8 * 9 + 8, file) || file.size() < 4) return false;
-    uint32_t magic = ((uint32_t)file[0] << 24) | ((uint32_t)file[1] << 16) | ((uint32_t)file[2] << 8) | file[3];
+    reader_class r(file.data(), file.size());
+    uint32_t magic;
+    if (!r.u32(magic)) return false;
     if (magic == (uint32_t)F_NOPACK_MAGIC) {
-        if (file.size() - 4 > largest_datafile) return false;
+        if (r.remaining() > largest_datafile) return false;
         bytes.assign(file.begin() + 4, file.end());
         return true;
     }
-    return magic == (uint32_t)F_PACK_MAGIC && lzss_unpack(file.data() + 4, file.size() - 4, largest_datafile, bytes);
+    return magic == (uint32_t)F_PACK_MAGIC && lzss_unpack(file.data() + 4, r.remaining(), largest_datafile, bytes);
 }
 
 }  // namespace
@@ -277,11 +263,12 @@ int stored_pixel_bytes(int depth)
 
 datafile_state check_datafile(const std::string& path)
 {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return datafile_state::missing;
-    fclose(f);
-    std::vector<unsigned char> bytes;
-    if (!read_unpacked(path, bytes)) return datafile_state::damaged;
+    // A packed stream unpacks to at least 8 bytes for each 9 it takes (a flag
+    // byte and eight literals), so a longer file unpacks to too much.
+    std::vector<unsigned char> file, bytes;
+    file_read_state read = read_file_bytes(path, largest_datafile / 8 * 9 + 8, file);
+    if (read == file_read_state::not_opened) return datafile_state::missing;
+    if (read != file_read_state::whole || !unpacked_bytes(file, bytes)) return datafile_state::damaged;
     return check_unpacked_datafile(bytes.data(), bytes.size());
 }
 

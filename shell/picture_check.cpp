@@ -2,8 +2,9 @@
 // them; other endings are never handed to the library.
 #include "shell/picture_check.h"
 
+#include "shell/file_bytes.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <strings.h>
 
@@ -15,7 +16,7 @@ const int file_header_size = 14;
 const int windows_info_size = 40, os2_info_size = 12;
 const int mask_bytes = 12;  // the red, green and blue masks after a Windows header
 const uint32_t compression_none = 0, compression_rle8 = 1, compression_rle4 = 2, compression_fields = 3;
-const int64_t largest_file = 128 << 20;  // more than any picture of the largest side takes
+const size_t largest_file = 128u << 20;  // more than any picture of the largest side takes
 
 uint32_t le16(const unsigned char* p) { return (uint32_t)p[0] | ((uint32_t)p[1] << 8); }
 uint32_t le32(const unsigned char* p) { return le16(p) | (le16(p + 2) << 16); }
@@ -166,25 +167,9 @@ bool bmp_pixels_fit(const std::vector<unsigned char>& b, const bmp_header_struct
     return (int64_t)h.pixels_at + pixel_bytes(h) <= (int64_t)b.size();
 }
 
-int64_t file_size(FILE* f)
-{
-    if (fseek(f, 0, SEEK_END) != 0) return -1;
-    long n = ftell(f);
-    return n < 0 ? -1 : (int64_t)n;
-}
-
 bool read_whole_file(const std::string& path, std::vector<unsigned char>& bytes)
 {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return false;
-    int64_t size = file_size(f);
-    bool read = size >= 0 && size <= largest_file && fseek(f, 0, SEEK_SET) == 0;
-    if (read) {
-        bytes.resize((size_t)size);
-        read = fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    }
-    fclose(f);
-    return read;
+    return read_file_bytes(path, largest_file, bytes) == file_read_state::whole;
 }
 
 bool ends_in(const std::string& path, const char* ending)

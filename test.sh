@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Kelvoran and runs every test: the unit tests, the end-to-end test of
 # the real program and the picture and datafile checks under valgrind (ctest
-# label "valgrind": the library's readers, which the sanitizers cannot see
-# into, fed what the checks let through), then the unit tests again under
+# label "valgrind": the library's readers, drawers and freeing, which the
+# sanitizers cannot see into, fed what the checks let through, seeded
+# generated files among it), then the unit tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -38,12 +38,13 @@ private:
 
 // Copies length bytes from the window at position on, each written back
 // into the window as it is put out (so a copy may read what it wrote).
-bool copy_from_window(window_class& window, unsigned position, unsigned length, size_t largest,
+bool copy_from_window(window_class& window, unsigned position, unsigned length, size_t start, size_t largest,
                       std::vector<unsigned char>& out)
 {
     for (unsigned k = 0; k < length; k++) {
         unsigned from = (position + k) & (window_size - 1);
-        if (!window.is_set(from, out.size()) || out.size() >= largest) return false;
+        size_t written = out.size() - start;
+        if (!window.is_set(from, written) || written >= largest) return false;
         unsigned char c = window.get(from);
         window.put(c);
         out.push_back(c);
@@ -56,6 +57,7 @@ bool copy_from_window(window_class& window, unsigned position, unsigned length, 
 bool lzss_unpack(const unsigned char* packed, size_t size, size_t largest, std::vector<unsigned char>& out)
 {
     window_class window;
+    const size_t start = out.size();  // bytes out held before: neither written here nor counted
     size_t next = 0;
     unsigned flags = 0;  // the flag byte's bits still to use, over a marker bit at 256
     while (next < size) {
@@ -64,7 +66,7 @@ bool lzss_unpack(const unsigned char* packed, size_t size, size_t largest, std::
             if (next == size) break;
         }
         if (flags & 1) {
-            if (out.size() >= largest) return false;
+            if (out.size() - start >= largest) return false;
             window.put(packed[next]);
             out.push_back(packed[next++]);
             continue;
@@ -73,7 +75,7 @@ bool lzss_unpack(const unsigned char* packed, size_t size, size_t largest, std::
         unsigned position = packed[next] | ((packed[next + 1] & 0xf0u) << 4);
         unsigned length = (packed[next + 1] & 0x0fu) + shortest_copy;
         next += 2;
-        if (!copy_from_window(window, position, length, largest, out)) return false;
+        if (!copy_from_window(window, position, length, start, largest, out)) return false;
     }
     return true;
 }

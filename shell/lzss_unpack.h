@@ -9,11 +9,13 @@
 #include <vector>
 
 // Unpacks the LZSS stream of a packed file (the bytes after its "slh!"
-// magic) into out, byte for byte as the library's unpacker does, which
-// stops at the end of the stream, inside a back-reference's two bytes too.
-// returns false, with out partly filled, when a back-reference copies a
-// window byte that was never set (bytes 4078 to 4095 before the stream has
-// written them) or when out would grow past largest bytes; else true.
+// magic) onto the end of out, byte for byte as the library's unpacker does,
+// which stops at the end of the stream, inside a back-reference's two bytes
+// too.  What out held before is kept and counts for nothing: not as bytes
+// the stream wrote, not toward largest.  returns false, with the stream's
+// bytes partly added, when a back-reference copies a window byte that was
+// never set (bytes 4078 to 4095 before the stream has written them) or when
+// the stream would put out more than largest bytes; else true.
 bool lzss_unpack(const unsigned char* packed, size_t size, size_t largest, std::vector<unsigned char>& out);
 
 #endif

@@ -506,6 +506,18 @@ TEST_F(DatafileCheckTest, CopiesOfWindowBytesNeverSetAreRefused)
         EXPECT_EQ(std::string(mine.begin(), mine.end()), library_unpacked(dat_path)) << c.what;
         expect_read_and_used("slh!" + stream, c.what);
     }
+    // Bytes the vector already holds were not written by the stream: a copy
+    // of the first unset byte is refused after them too, and the largest
+    // size counts only what the stream puts out.
+    const unsigned char first_unset_first[] = {0x00, 0xee, 0xf0};
+    const std::string literals = lzss_pack("abc", false);
+    for (size_t held : {0, 100}) {
+        std::vector<unsigned char> out(held, 'h');
+        EXPECT_FALSE(lzss_unpack(first_unset_first, sizeof first_unset_first, 1u << 20, out)) << held << " held";
+        out.assign(held, 'h');
+        EXPECT_TRUE(lzss_unpack((const unsigned char*)literals.data(), literals.size(), 3, out)) << held << " held";
+        EXPECT_EQ(std::string(out.begin(), out.end()), std::string(held, 'h') + "abc") << held << " held";
+    }
 }
 
 // Every seed of the datafile fuzz target goes through the check and, when

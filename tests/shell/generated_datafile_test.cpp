@@ -18,6 +18,7 @@
 
 #include "shell/datafile_check.h"
 #include "shell/lzss_unpack.h"
+#include "tests/shell/generator_shards.h"
 #include "tests/shell/lzss_pack.h"
 #include "tests/support/headless.h"
 #include "tests/support/library_use.h"
@@ -39,7 +40,8 @@ const uint64_t largest_body = 1 << 16;
 
 class generator_class {
 public:
-    explicit generator_class(uint32_t seed) : random(seed) {}
+    // the generator of file n of the datafiles of this seed
+    generator_class(uint32_t seed, int n) : random(file_stream(seed, n)) {}
 
     // One datafile after its magic ("ALL.", count, objects); whole is
     // cleared when any field was set outside what the library reads whole.
@@ -283,7 +285,7 @@ std::string with_unset_copy(const std::string& bytes, generator_class& g)
     return lzss_stream(items);
 }
 
-class GeneratedDatafileTest : public TempFolderTest {
+class GeneratedDatafileTest : public TempFolderTest, public ::testing::WithParamInterface<int> {
 protected:
     std::string path;
     void SetUp() override
@@ -294,16 +296,18 @@ protected:
     void write(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
 };
 
-// 4000 datafiles of the seeded generator.  Every file generated whole is
-// passed by the check and read by the library, packed or not; every one the
-// check passes is loaded, used and freed; packed streams unpack in the check
-// as in the library, and one that copies unset window bytes is refused.
-TEST_F(GeneratedDatafileTest, EveryDatafileTheCheckPassesIsLoadedUsedAndFreed)
+// 4000 datafiles of the seeded generator, a shard of them in each case.
+// Every file generated whole is passed by the check and read by the
+// library, packed or not; every one the check passes is loaded, used and
+// freed; packed streams unpack in the check as in the library, and one that
+// copies unset window bytes is refused.
+TEST_P(GeneratedDatafileTest, EveryDatafileTheCheckPassesIsLoadedUsedAndFreed)
 {
-    generator_class g(20240611);
+    const shard_files_struct files = files_of_shard(GetParam(), 4000);
     std::vector<int> passed(kinds, 0), passed_storing(storings, 0);
     int passed_unwhole = 0;
-    for (int n = 0; n < 4000; n++) {
+    for (int n = files.first; n < files.end; n++) {
+        generator_class g(20240611, n);
         bool whole;
         std::vector<int> made(kinds, 0);
         std::string bytes = g.datafile(whole, made);
@@ -340,11 +344,14 @@ TEST_F(GeneratedDatafileTest, EveryDatafileTheCheckPassesIsLoadedUsedAndFreed)
         passed_storing[how]++;
         passed_unwhole += !whole;
     }
-    // The generator reaches the library with every kind and storing, and
-    // with fields at edges beyond the ordinary.
-    for (int k = 0; k < kinds; k++) EXPECT_GE(passed[k], 100) << kind_names[k];
-    for (int s = 0; s < packed_with_unset_copy; s++) EXPECT_GE(passed_storing[s], 150) << storing_names[s];
-    EXPECT_GE(passed_unwhole, 10);
+    // Each shard of 500 reaches the library with every kind (some 30 to 60
+    // times) and storing (some 40 to 100), and with fields at edges beyond
+    // the ordinary (some 4 to 10).
+    for (int k = 0; k < kinds; k++) EXPECT_GE(passed[k], 20) << kind_names[k];
+    for (int s = 0; s < packed_with_unset_copy; s++) EXPECT_GE(passed_storing[s], 25) << storing_names[s];
+    EXPECT_GE(passed_unwhole, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, GeneratedDatafileTest, ::testing::Range(0, generator_shards));
 
 }  // namespace

@@ -18,18 +18,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/shell/generator_shards.h"
 #include "tests/support/library_use.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/headless.h"
 
 namespace {
 
-class GeneratedPictureTest : public TempFolderTest {};
+class GeneratedPictureTest : public TempFolderTest, public ::testing::WithParamInterface<int> {};
 
-// The seeded choices of one generator.
+// The seeded choices of one generated file: file n of the generator of this
+// seed.
 struct dice_struct {
     std::mt19937 rng;
-    explicit dice_struct(uint32_t seed) : rng(seed) {}
+    dice_struct(uint32_t seed, int n) : rng(file_stream(seed, n)) {}
     int64_t between(int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
     template <typename T> T pick(const std::vector<T>& v) { return v[(size_t)between(0, (int64_t)v.size() - 1)]; }
@@ -270,11 +272,13 @@ std::string bmp_kind(const bmp_bytes_struct& b)
            (b.os2 ? " (OS/2)" : "");
 }
 
-TEST_F(GeneratedPictureTest, EveryBmpTheCheckAcceptsIsReadWholeAndDrawn)
+// 5000 BMPs and 2500 TGAs, a shard of each in each case.
+TEST_P(GeneratedPictureTest, EveryBmpTheCheckAcceptsIsReadWholeAndDrawn)
 {
-    dice_struct d(20240611);
+    const shard_files_struct files = files_of_shard(GetParam(), 5000);
     std::map<std::string, int> accepted;
-    for (int i = 0; i < 5000; i++) {
+    for (int i = files.first; i < files.end; i++) {
+        dice_struct d(20240611, i);
         bmp_bytes_struct b = random_bmp(d);
         std::string bytes = cut(d, b.bytes());
         std::string path = write_file(dir + "/g.bmp", bytes), what = bmp_what(b, bytes.size());
@@ -282,19 +286,20 @@ TEST_F(GeneratedPictureTest, EveryBmpTheCheckAcceptsIsReadWholeAndDrawn)
         accepted[bmp_kind(b)]++;
         expect_read_whole(path, bytes, what);
     }
-    // The generator reaches every layout the library reads whole.
+    // Each shard of 625 reaches every layout the library reads whole.
     for (const char* kind : {"uncompressed at 1", "uncompressed at 4", "uncompressed at 8", "uncompressed at 16",
                              "uncompressed at 24", "uncompressed at 32", "uncompressed at 8 (OS/2)",
                              "uncompressed at 24 (OS/2)", "8-bit codes at 8", "4-bit codes at 4",
                              "colour masks at 16", "colour masks at 32"})
-        EXPECT_GE(accepted[kind], 5) << kind;
+        EXPECT_GE(accepted[kind], 1) << kind;
 }
 
-TEST_F(GeneratedPictureTest, EveryTgaTheCheckAcceptsIsReadWholeAndDrawn)
+TEST_P(GeneratedPictureTest, EveryTgaTheCheckAcceptsIsReadWholeAndDrawn)
 {
-    dice_struct d(19700101);
+    const shard_files_struct files = files_of_shard(GetParam(), 2500);
     int accepted = 0;
-    for (int i = 0; i < 2500; i++) {
+    for (int i = files.first; i < files.end; i++) {
+        dice_struct d(19700101, i);
         std::string bytes = cut(d, random_tga(d));
         std::string path = write_file(dir + "/g.tga", bytes);
         char what[80];
@@ -304,7 +309,9 @@ TEST_F(GeneratedPictureTest, EveryTgaTheCheckAcceptsIsReadWholeAndDrawn)
         accepted++;
         expect_read_whole(path, bytes, what);
     }
-    EXPECT_GE(accepted, 500);
+    EXPECT_GE(accepted, 40);  // of 312 or 313 a shard, some 50 to 80 are accepted
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, GeneratedPictureTest, ::testing::Range(0, generator_shards));
 
 }  // namespace

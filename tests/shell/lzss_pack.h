@@ -30,6 +30,7 @@ const unsigned lzss_first_written = 4078;
 inline std::string lzss_stream(const std::vector<lzss_item>& items)
 {
     std::string s;
+    s.reserve(items.size() * 2 + items.size() / 8 + 1);  // never grown
     size_t flag_at = 0;
     for (size_t k = 0; k < items.size(); k++) {
         if (k % 8 == 0) {
@@ -58,6 +59,7 @@ inline unsigned lzss_position_of(size_t t) { return (unsigned)((lzss_first_writt
 inline std::vector<lzss_item> lzss_items(const std::string& bytes, bool copies)
 {
     std::vector<lzss_item> items;
+    items.reserve(bytes.size());  // one item a byte at most: never grown
     std::vector<long> last(1 << 12, -1);  // the latest start of each hash of three bytes
     auto hash = [&](size_t at) {
         return ((unsigned char)bytes[at] * 73u + (unsigned char)bytes[at + 1] * 151u + (unsigned char)bytes[at + 2]) &

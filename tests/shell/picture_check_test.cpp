@@ -78,11 +78,11 @@ bmp_bytes_struct masked(int depth, uint32_t red, uint32_t green, uint32_t blue, 
 const uint32_t red_555 = 0x7c00, green_555 = 0x03e0, red_565 = 0xf800, green_565 = 0x07e0, blue_5 = 0x001f;
 const uint32_t red_888 = 0xff0000, green_888 = 0x00ff00, blue_888 = 0x0000ff;
 
-// A 4 x 2 picture of run-length codes (compression 1 for 8 bits, 2 for 4)
-// with a full palette.
-bmp_bytes_struct coded(int depth, uint32_t compression, const std::string& codes, int64_t h = 2)
+// A w x h picture (4 x 2 unless told) of run-length codes (compression 1
+// for 8 bits, 2 for 4) with a full palette.
+bmp_bytes_struct coded(int depth, uint32_t compression, const std::string& codes, int64_t h = 2, int64_t w = 4)
 {
-    bmp_bytes_struct b = sized(4, h, depth);
+    bmp_bytes_struct b = sized(w, h, depth);
     b.compression = compression;
     b.palette_colours = depth == 4 ? 16 : 256;
     b.pixels = codes;
@@ -185,6 +185,10 @@ TEST_F(PictureCheckTest, OnlyHeadersThatTellTheTruthReachTheLibrary)
         {"8-bit codes, an absolute stretch cut short", coded(8, 1, "\x00\x04\x01\x02"s), false},
         {"8-bit codes, an absolute stretch without its pad", coded(8, 1, "\x00\x03\x01\x02\x03"s), false},
         {"8-bit codes, a move cut short", coded(8, 1, "\x00\x02\x01"s), false},
+        // the pad byte read as a code would make a run of 1 that fits; read
+        // as the pad, what follows is a run of 255 past its row
+        {"8-bit codes, an absolute stretch whose pad hides a run past its row",
+         coded(8, 1, "\x00\x03\xaa\xbb\xcc\x01\xff\x00\x00\x00\x00\x01"s), false},
         {"8-bit codes at 4 bits", coded(4, 1, "\x04\x05\x00\x01"s), false},
         {"8-bit codes at 24 bits", coded(24, 1, "\x04\x05\x00\x01"s), false},
         {"8-bit codes, rows top to bottom", coded(8, 1, "\x04\x05\x00\x01"s, -2), false},
@@ -196,6 +200,8 @@ TEST_F(PictureCheckTest, OnlyHeadersThatTellTheTruthReachTheLibrary)
          coded(4, 2, "\x00\x03\x12\x30\x01\x05\x00\x01"s), true},
         {"4-bit codes, an absolute stretch of 4 cut to 1 byte", coded(4, 2, "\x00\x04\x12"s), false},
         {"4-bit codes, a run past its row", coded(4, 2, "\x05\x12\x00\x01"s), false},
+        {"4-bit codes, an absolute stretch of 5 whose second word hides a run past its row",
+         coded(4, 2, "\x00\x05\x12\x34\x50\x01\xff\x00\x00\x00\x00\x01"s, 2, 8), false},
         {"4-bit codes at 8 bits", coded(8, 2, "\x04\x12\x00\x01"s), false},
     };
     for (const picture_case_struct& c : cases) {

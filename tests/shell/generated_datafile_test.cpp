@@ -277,12 +277,11 @@ std::string with_unset_copy(const std::string& bytes, generator_class& g)
     size_t at = g.below(18);
     unsigned length = 3 + g.below(16);
     unsigned position = lzss_first_written + (unsigned)at + g.below(18 - (unsigned)at);
-    std::vector<lzss_item> items;
-    for (size_t k = 0; k < at && k < bytes.size(); k++) items.push_back(lzss_literal((unsigned char)bytes[k]));
-    items.push_back(lzss_copy(position, length));
-    std::vector<lzss_item> rest = lzss_items(bytes.size() > at + length ? bytes.substr(at + length) : "", false);
-    items.insert(items.end(), rest.begin(), rest.end());
-    return lzss_stream(items);
+    lzss_writer_class w;
+    for (size_t k = 0; k < at && k < bytes.size(); k++) w.add(lzss_literal((unsigned char)bytes[k]));
+    w.add(lzss_copy(position, length));
+    lzss_pack_into(w, bytes.size() > at + length ? bytes.substr(at + length) : "", false);
+    return w.stream();
 }
 
 class GeneratedDatafileTest : public TempFolderTest, public ::testing::WithParamInterface<int> {

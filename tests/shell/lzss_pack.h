@@ -24,42 +24,50 @@ inline lzss_item lzss_copy(unsigned position, unsigned length) { return lzss_ite
 const unsigned lzss_window = 4096;
 const unsigned lzss_first_written = 4078;
 
-// The items as a stream: a flag byte before each eight (bit 0 first, 1 for a
-// literal), a copy as the position's low byte, then its high four bits over
-// the length less 3.
-inline std::string lzss_stream(const std::vector<lzss_item>& items)
-{
-    std::string s;
-    s.reserve(items.size() * 2 + items.size() / 8 + 1);  // never grown
-    size_t flag_at = 0;
-    for (size_t k = 0; k < items.size(); k++) {
-        if (k % 8 == 0) {
+// Items put into a stream as they come: a flag byte before each eight (bit
+// 0 first, 1 for a literal), a copy as the position's low byte, then its
+// high four bits over the length less 3.
+class lzss_writer_class {
+public:
+    void add(const lzss_item& item)
+    {
+        if (count % 8 == 0) {
             flag_at = s.size();
             s += '\0';
         }
-        const lzss_item& item = items[k];
         if (item.literal >= 0) {
-            s[flag_at] = (char)(s[flag_at] | (1 << (k % 8)));
+            s[flag_at] = (char)(s[flag_at] | (1 << (count % 8)));
             s += (char)item.literal;
         } else {
             s += (char)(item.position & 0xff);
             s += (char)(((item.position >> 4) & 0xf0) | ((item.length - 3) & 0x0f));
         }
+        count++;
     }
-    return s;
+    const std::string& stream() const { return s; }
+
+private:
+    std::string s;
+    size_t count = 0, flag_at = 0;
+};
+
+inline std::string lzss_stream(const std::vector<lzss_item>& items)
+{
+    lzss_writer_class w;
+    for (const lzss_item& item : items) w.add(item);
+    return w.stream();
 }
 
 // The window position output byte t (counted from 0) is written to.
 inline unsigned lzss_position_of(size_t t) { return (unsigned)((lzss_first_written + t) % lzss_window); }
 
-// Greedy items for bytes: literals only, or copies of 3 bytes or more where
-// the last place of the bytes' three at hand still lies in the window, and
-// runs of zeros copied from the zeros the window starts with while those
-// are still there.  Every copy reads bytes already set.
-inline std::vector<lzss_item> lzss_items(const std::string& bytes, bool copies)
+// Greedy items for bytes, each handed to add as it is found: literals only,
+// or copies of 3 bytes or more where the last place of the bytes' three at
+// hand still lies in the window, and runs of zeros copied from the zeros
+// the window starts with while those are still there.  Every copy reads
+// bytes already set.
+template <class adder> void lzss_each_item(const std::string& bytes, bool copies, adder add)
 {
-    std::vector<lzss_item> items;
-    items.reserve(bytes.size());  // one item a byte at most: never grown
     std::vector<long> last(1 << 12, -1);  // the latest start of each hash of three bytes
     auto hash = [&](size_t at) {
         return ((unsigned char)bytes[at] * 73u + (unsigned char)bytes[at + 1] * 151u + (unsigned char)bytes[at + 2]) &
@@ -86,21 +94,36 @@ inline std::vector<lzss_item> lzss_items(const std::string& bytes, bool copies)
             }
         }
         if (best < 3) {
-            items.push_back(lzss_literal((unsigned char)bytes[at]));
+            add(lzss_literal((unsigned char)bytes[at]));
             best = 1;
         } else {
-            items.push_back(lzss_copy(from, (unsigned)best));
+            add(lzss_copy(from, (unsigned)best));
         }
         for (size_t k = 0; k < best; k++)
             if (at + k + 3 <= bytes.size()) last[hash(at + k)] = (long)(at + k);
         at += best;
     }
+}
+
+inline std::vector<lzss_item> lzss_items(const std::string& bytes, bool copies)
+{
+    std::vector<lzss_item> items;
+    lzss_each_item(bytes, copies, [&](const lzss_item& item) { items.push_back(item); });
     return items;
+}
+
+// The greedy items put straight into a stream, with no list of them between:
+// the generated datafiles are packed by the thousand.
+inline void lzss_pack_into(lzss_writer_class& w, const std::string& bytes, bool copies)
+{
+    lzss_each_item(bytes, copies, [&](const lzss_item& item) { w.add(item); });
 }
 
 inline std::string lzss_pack(const std::string& bytes, bool copies)
 {
-    return lzss_stream(lzss_items(bytes, copies));
+    lzss_writer_class w;
+    lzss_pack_into(w, bytes, copies);
+    return w.stream();
 }
 
 // The bytes the library's unpacker makes of a packed file at this full path

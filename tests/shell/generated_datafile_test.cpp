@@ -160,7 +160,11 @@ private:
             n = n > 0 && chance(50) ? n - 1 : n + 1;
         }
         std::string s((size_t)n, '\0');
-        for (char& c : s) c = (char)random();
+        uint32_t bits = 0;
+        for (size_t k = 0; k < s.size(); k++) {  // four bytes of each draw
+            if (k % 4 == 0) bits = (uint32_t)random();
+            s[k] = (char)(bits >> 8 * (k % 4));
+        }
         return s;
     }
 
@@ -302,7 +306,7 @@ protected:
 // copies unset window bytes is refused.
 TEST_P(GeneratedDatafileTest, EveryDatafileTheCheckPassesIsLoadedUsedAndFreed)
 {
-    const shard_files_struct files = files_of_shard(GetParam(), 4000);
+    const shard_files_struct files = files_of_shard(GetParam(), datafile_shards, 4000);
     std::vector<int> passed(kinds, 0), passed_storing(storings, 0);
     int passed_unwhole = 0;
     for (int n = files.first; n < files.end; n++) {
@@ -343,14 +347,14 @@ TEST_P(GeneratedDatafileTest, EveryDatafileTheCheckPassesIsLoadedUsedAndFreed)
         passed_storing[how]++;
         passed_unwhole += !whole;
     }
-    // Each shard of 500 reaches the library with every kind (some 30 to 60
-    // times) and storing (some 40 to 100), and with fields at edges beyond
-    // the ordinary (some 4 to 10).
-    for (int k = 0; k < kinds; k++) EXPECT_GE(passed[k], 20) << kind_names[k];
-    for (int s = 0; s < packed_with_unset_copy; s++) EXPECT_GE(passed_storing[s], 25) << storing_names[s];
-    EXPECT_GE(passed_unwhole, 2);
+    // Each shard of 250 reaches the library with every kind (some 8 to 50
+    // times) and storing (some 13 to 55), and with fields at edges beyond
+    // the ordinary (some 2 to 8).
+    for (int k = 0; k < kinds; k++) EXPECT_GE(passed[k], 5) << kind_names[k];
+    for (int s = 0; s < packed_with_unset_copy; s++) EXPECT_GE(passed_storing[s], 8) << storing_names[s];
+    EXPECT_GE(passed_unwhole, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, GeneratedDatafileTest, ::testing::Range(0, generator_shards));
+INSTANTIATE_TEST_SUITE_P(Shards, GeneratedDatafileTest, ::testing::Range(0, datafile_shards));
 
 }  // namespace

@@ -275,7 +275,7 @@ std::string bmp_kind(const bmp_bytes_struct& b)
 // 5000 BMPs and 2500 TGAs, a shard of each in each case.
 TEST_P(GeneratedPictureTest, EveryBmpTheCheckAcceptsIsReadWholeAndDrawn)
 {
-    const shard_files_struct files = files_of_shard(GetParam(), 5000);
+    const shard_files_struct files = files_of_shard(GetParam(), picture_shards, 5000);
     std::map<std::string, int> accepted;
     for (int i = files.first; i < files.end; i++) {
         dice_struct d(20240611, i);
@@ -296,7 +296,7 @@ TEST_P(GeneratedPictureTest, EveryBmpTheCheckAcceptsIsReadWholeAndDrawn)
 
 TEST_P(GeneratedPictureTest, EveryTgaTheCheckAcceptsIsReadWholeAndDrawn)
 {
-    const shard_files_struct files = files_of_shard(GetParam(), 2500);
+    const shard_files_struct files = files_of_shard(GetParam(), picture_shards, 2500);
     int accepted = 0;
     for (int i = files.first; i < files.end; i++) {
         dice_struct d(19700101, i);
@@ -312,6 +312,6 @@ TEST_P(GeneratedPictureTest, EveryTgaTheCheckAcceptsIsReadWholeAndDrawn)
     EXPECT_GE(accepted, 40);  // of 312 or 313 a shard, some 50 to 80 are accepted
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, GeneratedPictureTest, ::testing::Range(0, generator_shards));
+INSTANTIATE_TEST_SUITE_P(Shards, GeneratedPictureTest, ::testing::Range(0, picture_shards));
 
 }  // namespace

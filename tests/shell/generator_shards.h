@@ -10,17 +10,20 @@
 #include <cstdint>
 #include <random>
 
-// Set by tests/CMakeLists.txt, which runs each shard under valgrind too.
-const int generator_shards = KELVORAN_GENERATOR_SHARDS;
+// Set by tests/CMakeLists.txt, which runs each shard under valgrind too:
+// the BMP and TGA generators' shards, and the datafile generator's (whose
+// files take longest).
+const int picture_shards = KELVORAN_PICTURE_SHARDS;
+const int datafile_shards = KELVORAN_DATAFILE_SHARDS;
 
 // The numbers first (included) to end (not) of shard s's files, of count
-// files in all.
+// files in all cut into this many shards.
 struct shard_files_struct {
     int first, end;
 };
-inline shard_files_struct files_of_shard(int shard, int count)
+inline shard_files_struct files_of_shard(int shard, int shards, int count)
 {
-    return {count * shard / generator_shards, count * (shard + 1) / generator_shards};
+    return {count * shard / shards, count * (shard + 1) / shards};
 }
 
 // The stream file n of the generator of this seed is drawn from.

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 #include "platform/i_keywait.h"
 #include "platform/i_nullscreen.h"
 #include "platform/i_system.h"
@@ -63,8 +65,13 @@ rgb_value pixel_rgb(BITMAP* bmp, int x, int y)
 void TempFolderTest::SetUp()
 {
     HeadlessTest::SetUp();
-    char pattern[] = "/tmp/kelvoran_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    // In memory where the machine has a folder for it: the generator tests
+    // write files by the thousand, and each rewrite of a file on a disk
+    // frees and allocates its blocks anew.
+    std::string pattern = std::filesystem::is_directory("/dev/shm") && access("/dev/shm", W_OK) == 0
+                              ? "/dev/shm/kelvoran_test_XXXXXX"
+                              : "/tmp/kelvoran_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
 }
 

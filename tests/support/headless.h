@@ -33,8 +33,9 @@ protected:
     void TearDown() override { headless_stop(); }
 };
 
-// A headless test with a folder of its own under /tmp (dir), made anew for
-// each case and removed with all it holds after it.
+// A headless test with a folder of its own (dir), in memory under /dev/shm
+// where there is one, else under /tmp, made anew for each case and removed
+// with all it holds after it.
 class TempFolderTest : public HeadlessTest {
 protected:
     std::string dir;

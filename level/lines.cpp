@@ -10,6 +10,7 @@
 
 #include "level/map.h"
 #include "shell/datafile.h"
+#include "shell/font_text.h"
 #include "shell/loop.h"
 #include "shell/notices.h"
 #include "shell/paths.h"
@@ -159,9 +160,9 @@ void file_error_box(const char* message, const char* file_name)
     if (buffer) {
         FONT* f = font_or_builtin(font_small);
         int h = text_height(f);
-        std::string quoted = std::string("\"") + file_name + "\"";
+        std::string quoted = text_in_font(f, std::string("\"") + file_name + "\"");
         rectfill(buffer, 100, 100, SCREEN_W - 100, SCREEN_H - 100, makecol(64, 16, 0));
-        textout_centre_ex(buffer, f, message, SCREEN_W / 2, SCREEN_H / 2 - h / 2 - 7,
+        textout_centre_ex(buffer, f, text_in_font(f, message).c_str(), SCREEN_W / 2, SCREEN_H / 2 - h / 2 - 7,
                           makecol(255, 144, 128), -1);
         textout_centre_ex(buffer, f, quoted.c_str(), SCREEN_W / 2, SCREEN_H / 2 - h / 2 + 5,
                           makecol(255, 255, 255), -1);

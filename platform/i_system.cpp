@@ -27,9 +27,15 @@ const char* executable_path(const char* argv0)
 
 // Names in level files are plain bytes on Linux.  Read as UTF-8 (the
 // library's default) some malformed names make its path functions loop for
-// ever, so every text is handed to the library as bytes.
+// ever, so every text is handed to the library as bytes.  File names are
+// bytes too: the library picks their encoding from the locale when it
+// starts, and under a UTF-8 locale it would convert each name, byte by byte,
+// to UTF-8 once more before opening it ("é" in a folder's name becoming
+// "Ã©"), so that no file under such a folder could be found.
 int start_allegro(int system_id)
 {
     set_uformat(U_ASCII);
-    return install_allegro(system_id, &errno, atexit);
+    int failed = install_allegro(system_id, &errno, atexit);
+    if (failed == 0) set_filename_encoding(U_ASCII);
+    return failed;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/i_keywait.h"
 #include "shell/datafile_check.h"
+#include "shell/font_text.h"
 #include "shell/paths.h"
 
 DATAFILE* dat = nullptr;
@@ -41,7 +42,7 @@ std::vector<std::string> datafile_failure_lines(const std::string& text)
 static void datafile_failure_screen(const std::string& text)
 {
     clear_to_color(screen, makecol(0, 0, 0));
-    std::vector<std::string> lines = datafile_failure_lines(text);
+    std::vector<std::string> lines = datafile_failure_lines(text_in_font(font, text));
     for (size_t row = 0; row < lines.size(); row++)
         textout_ex(screen, font, lines[row].c_str(), 5, SCREEN_H / 2 - 20 + 10 * (int)row,
                    makecol(255, 255, 255), -1);

@@ -8,6 +8,7 @@
 
 #include "platform/i_keywait.h"
 #include "shell/datafile.h"
+#include "shell/font_text.h"
 #include "shell/input.h"
 #include "shell/loop.h"
 #include "world/score.h"
@@ -64,7 +65,7 @@ void write_notice(FONT* f, int x, int y, int color, const char* format, ...)
     va_start(args, format);
     std::string text = vformat(format, args);
     va_end(args);
-    if (f && buffer) textout_ex(buffer, f, text.c_str(), x, y, color, -1);
+    if (f && buffer) textout_ex(buffer, f, text_in_font(f, text).c_str(), x, y, color, -1);
     if (buffer) present_buffer();
 }
 
@@ -96,7 +97,7 @@ static std::vector<std::string> lines_of(const char* text)
 error_box_layout_struct draw_error_box(BITMAP* where, const char* text)
 {
     FONT* f = font_or_builtin(font_small);
-    std::vector<std::string> lines = lines_of(text);
+    std::vector<std::string> lines = lines_of(text_in_font(f, text).c_str());
     int widest = 0;
     for (const std::string& l : lines) {
         int w = text_length(f, l.c_str());
@@ -179,7 +180,7 @@ void draw_help_message()
 {
     if (help_message_counter <= 0 || !font_med || !buffer) return;
     int y = SCREEN_H - text_height(font_med) - 10;
-    textout_centre_ex(buffer, font_med, help_message_text.c_str(), SCREEN_W / 2, y,
+    textout_centre_ex(buffer, font_med, text_in_font(font_med, help_message_text).c_str(), SCREEN_W / 2, y,
                       help_message_color, -1);
 }
 

@@ -87,7 +87,9 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
-        char pattern[] = "/tmp/kelvoran_datafile_XXXXXX";
+        // A folder named as players name theirs: with a UTF-8 letter and a
+        // byte that is no UTF-8 at all.
+        char pattern[] = "/tmp/kelvoran_t\xc3\xa9l\xc3\xa9" "chargements_\xff_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root = pattern;
         std::filesystem::create_directory(root + "/dat");
@@ -120,11 +122,15 @@ protected:
         pack_fclose(f);
         return file_bytes(tmp);
     }
-    // A black screen holding the text in the built-in font, cut into lines.
-    bool screen_shows(const std::string& text) const
+    // A black screen holding the text in the built-in font, cut into lines;
+    // each letter of the folder's name shown once: "é" as the font's own
+    // (code 0xe9), the byte 0xff as a '?'.
+    bool screen_shows(std::string text) const
     {
         BITMAP* want = create_bitmap(screen->w, screen->h);
         clear_to_color(want, makecol(0, 0, 0));
+        for (size_t at; (at = text.find("\xc3\xa9")) != std::string::npos;) text.replace(at, 2, "\xe9");
+        for (size_t at; (at = text.find('\xff')) != std::string::npos;) text[at] = '?';
         std::vector<std::string> lines = datafile_failure_lines(text);
         for (size_t row = 0; row < lines.size(); row++)
             textout_ex(want, font, lines[row].c_str(), 5, SCREEN_H / 2 - 20 + 10 * (int)row,

@@ -31,6 +31,9 @@ std::string file_bytes(const std::string& path)
 
 void headless_start(int depth)
 {
+    // As on a player's desktop: the library takes its file-name encoding
+    // from the locale when it starts, and a player's locale is UTF-8.
+    setenv("LC_ALL", "C.UTF-8", 1);
     start_allegro(SYSTEM_NONE);
     set_color_depth(depth);
     null_screen_start(320, 240);  // the tests' 320x240 screen, without a display

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "level/lines.h"
+#include "platform/i_dir.h"
 #include "platform/i_keywait.h"
 #include "shell/loop.h"
 #include "shell/paths.h"
@@ -98,23 +99,12 @@ void make_level_list()
     // A list left from an earlier scan is released first, so no picture leaks.
     if (!level_list.empty() || empty_level_img) destroy_level_list();
     empty_level_img = _load_bitmap("images/levels/image_not_available.bmp");
-    std::string pattern = path_and_file("levels and maps", "/*.lv2");
-    struct al_ffblk info;
-    if (al_findfirst(pattern.c_str(), &info, FA_RDONLY | FA_ARCH) != 0) {
-        show_no_levels_notice();
-    } else {
-        do {
-            std::string name = info.name;
-            add_level_to_list(name.c_str());
-        } while (al_findnext(&info) == 0);
-    }
-    al_findclose(&info);
-    // The directory search on Linux returns names in no useful order; the
-    // chooser lists levels by file name, which is the order of play.
-    std::stable_sort(level_list.begin(), level_list.end(),
-                     [](const level_list_item_class& a, const level_list_item_class& b) {
-                         return a.file_name < b.file_name;
-                     });
+    // Levels are offered by file name, which is the order of play; the
+    // system lists a folder in no useful order.
+    std::vector<std::string> names = files_ending_with(path_and_file("levels and maps", ""), ".lv2");
+    std::sort(names.begin(), names.end());
+    if (names.empty()) show_no_levels_notice();
+    for (const std::string& name : names) add_level_to_list(name.c_str());
 }
 
 void destroy_level_list()

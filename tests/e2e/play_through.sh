@@ -4,14 +4,29 @@
 # level, its countdown, right held a few seconds, X to pause, down twice and A
 # to the title, Shift+Esc and exit status 0.  F12 takes a screenshot at each
 # stop, which the checker judges by what must be on it.
-# Usage: play_through.sh path/to/kelvoran path/to/check_play_through
+# With a third argument, the game and its folders are copied into that folder
+# first and played from there, under a UTF-8 locale as on a player's desktop:
+# a folder whose name holds other letters than ASCII, or bytes that are no
+# UTF-8 at all (FOLDER may give bytes as octal escapes, "\\377").  The shots
+# are judged against the build's own pictures.
+# Usage: play_through.sh path/to/kelvoran path/to/check_play_through [FOLDER]
 set -u
 . "$(dirname "$0")/drive.sh"
 game=$1
 checker=$2
 dir=$(cd "$(dirname "$game")" && pwd)
-shot="$dir/screenshot.bmp"
 shots="$dir/play_through_shots"
+if [ -n "${3:-}" ]; then
+  home=$(printf '%b' "$3")  # octal escapes give bytes that are no UTF-8 ("\\377")
+  shots="$dir/play_through_shots_$(printf '%s' "$home" | cksum | cut -d ' ' -f 1)"
+  rm -rf "$home"
+  mkdir -p "$home"
+  cp -r "$game" "$dir/dat" "$dir/images" "$dir/sounds" "$dir/fonts" "$dir/levels and maps" "$home/"
+  game="$home/$(basename "$game")"
+  export LC_ALL=C.UTF-8
+  echo "playing from a copy in $home"
+fi
+shot="$(dirname "$game")/screenshot.bmp"
 # 1: the title menu's and the pause menu's pictures are checked too.
 check_menus=1
 rm -rf "$shots"

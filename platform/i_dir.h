@@ -1,0 +1,14 @@
+// Listing a folder on Linux.
+#ifndef KELVORAN_PLATFORM_I_DIR_H
+#define KELVORAN_PLATFORM_I_DIR_H
+
+#include <string>
+#include <vector>
+
+// returns the names of the ordinary files in folder (and links to them)
+// whose names end with ending, leaving out hidden ones (a leading '.'), in
+// the order the system gives them; empty when the folder cannot be read.
+// Names and the folder's path are bytes of any length and any encoding.
+std::vector<std::string> files_ending_with(const std::string& folder, const std::string& ending);
+
+#endif

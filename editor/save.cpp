@@ -8,6 +8,7 @@
 #include "level/level.h"
 #include "level/level_writer.h"
 #include "level/lines.h"
+#include "platform/i_dir.h"
 #include "shell/notices.h"
 #include "shell/paths.h"
 #include "shell/round.h"
@@ -21,7 +22,7 @@ std::string edited_level_file() { return "levels and maps/" + level_to_start; }
 // the saved level keeps the door types its file gives, so no lock is lost.
 static void take_door_types_from_file(const std::string& file)
 {
-    if (!exists(full_filename(file.c_str()).c_str())) return;
+    if (!is_ordinary_file(full_filename(file.c_str()))) return;
     level_class on_disk;
     if (on_disk.load(file.c_str()) != 0) return;
     std::vector<door_struct>& doors = current_level.doors;

@@ -6,7 +6,12 @@
 #include "platform/i_dir.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <climits>
+
+const int longest_system_path = PATH_MAX - 1;
 
 static bool ends_with(const std::string& name, const std::string& ending)
 {
@@ -21,8 +26,10 @@ std::vector<std::string> files_ending_with(const std::string& folder, const std:
     while (const dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
         if (name[0] == '.' || !ends_with(name, ending)) continue;
+        // Looked at inside the open folder: the folder's path and the name
+        // together may be longer than any path the system takes.
         struct stat info;
-        if (stat((folder + "/" + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) names.push_back(name);
+        if (fstatat(dirfd(dir), name.c_str(), &info, 0) == 0 && S_ISREG(info.st_mode)) names.push_back(name);
     }
     closedir(dir);
     return names;

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+// The longest full path the system opens, in bytes (its PATH_MAX less the
+// terminator): a folder or file whose path is longer cannot be read.
+extern const int longest_system_path;
+
 // returns the names of the ordinary files in folder (and links to them)
 // whose names end with ending, leaving out hidden ones (a leading '.'), in
 // the order the system gives them; empty when the folder cannot be read.
-// Names and the folder's path are bytes of any length and any encoding.
+// Names and the folder's path are bytes of any length and any encoding; a
+// file is found whatever the length of its full path.
 std::vector<std::string> files_ending_with(const std::string& folder, const std::string& ending);
 
 #endif

@@ -34,3 +34,9 @@ std::vector<std::string> files_ending_with(const std::string& folder, const std:
     closedir(dir);
     return names;
 }
+
+bool is_ordinary_file(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}

@@ -15,5 +15,8 @@ extern const int longest_system_path;
 // Names and the folder's path are bytes of any length and any encoding; a
 // file is found whatever the length of its full path.
 std::vector<std::string> files_ending_with(const std::string& folder, const std::string& ending);
+// returns true when path (bytes of any encoding) names an ordinary file or a
+// link to one
+bool is_ordinary_file(const std::string& path);
 
 #endif

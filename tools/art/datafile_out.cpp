@@ -1,4 +1,4 @@
-// The datafile: work files, the dat archiver, and a check by loading it back.
+// The datafile: work files, the dat archiver in a scratch folder, and a check by loading it back.
 //
 // The archiver sorts objects by name, so the names fix the indices:
 //   0 EMPTY_BMP, 1 FONT_MED_BMP, 2 FONT_MED_PAD1_TXT, 3 FONT_MED_PAD2_TXT,
@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -85,15 +86,12 @@ bool check_datafile(const std::string& path, bool broken)
 
 }  // namespace
 
-bool build_datafile(const std::string& dat_program, const std::string& work_dir,
-                    const std::string& out_path, const datafile_parts_struct& parts,
-                    bool leave_out_small_font)
+// The dat program turns every name it is given into a full path and reads
+// that as UTF-8 text: under a folder whose path holds bytes that are no
+// UTF-8 it finds none of its files.  It works in a scratch folder of its own.
+static bool archive_parts(const std::string& dat_program, const std::string& w,
+                          const datafile_parts_struct& parts, bool leave_out_small_font)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(work_dir, ec);
-    std::filesystem::create_directories(std::filesystem::path(out_path).parent_path(), ec);
-    std::filesystem::remove(out_path, ec);
-    const std::string w = work_dir + "/";
     if (save_bmp((w + "empty.bmp").c_str(), parts.empty, nullptr) ||
         !write_font_image(*parts.font_med, w + "font_med.bmp") ||
         !write_font_image(*parts.font_small, w + "font_small.bmp") ||
@@ -103,15 +101,33 @@ bool build_datafile(const std::string& dat_program, const std::string& work_dir,
                             "font_small_pad2.txt"})
         if (!write_pad(w + pad)) return false;
 
+    const std::string archive = w + "data.dat";
     std::vector<std::string> fonts = {w + "font_med.bmp", w + "font_x_small.bmp"};
     if (!leave_out_small_font) fonts.push_back(w + "font_small.bmp");
-    std::vector<std::string> font_cmd = {dat_program, out_path, "-a"};
+    std::vector<std::string> font_cmd = {dat_program, archive, "-a"};
     font_cmd.insert(font_cmd.end(), fonts.begin(), fonts.end());
     font_cmd.insert(font_cmd.end(), {"-t", "FONT"});
-    bool ok = run_program({dat_program, out_path, "-bpp", "24", "-a", w + "empty.bmp", "-t", "BMP"}) &&
+    bool ok = run_program({dat_program, archive, "-bpp", "24", "-a", w + "empty.bmp", "-t", "BMP"}) &&
               run_program(font_cmd) &&
-              run_program({dat_program, out_path, "-a", w + "font_med_pad1.txt", w + "font_med_pad2.txt",
+              run_program({dat_program, archive, "-a", w + "font_med_pad1.txt", w + "font_med_pad2.txt",
                            w + "font_small_pad1.txt", w + "font_small_pad2.txt", "-t", "DATA"}) &&
-              run_program({dat_program, out_path, "-n1", "-s1"});
-    return ok && check_datafile(out_path, leave_out_small_font);
+              run_program({dat_program, archive, "-n1", "-s1"});
+    return ok && check_datafile(archive, leave_out_small_font);
+}
+
+bool build_datafile(const std::string& dat_program, const std::string& out_path,
+                    const datafile_parts_struct& parts, bool leave_out_small_font)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(out_path).parent_path(), ec);
+    std::filesystem::remove(out_path, ec);
+    std::string scratch = (std::filesystem::temp_directory_path(ec) / "kelvoran_dat_XXXXXX").string();
+    if (ec || !mkdtemp(&scratch[0])) {
+        std::fprintf(stderr, "kelvoran_assets: cannot make a scratch folder\n");
+        return false;
+    }
+    bool ok = archive_parts(dat_program, scratch + "/", parts, leave_out_small_font) &&
+              std::filesystem::copy_file(scratch + "/data.dat", out_path, ec);
+    std::filesystem::remove_all(scratch, ec);
+    return ok;
 }

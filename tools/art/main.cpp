@@ -123,9 +123,8 @@ bool write_datafiles(tool_state_struct& t)
     if (!load_pic(t.src + "/datafile/empty.pic", empty_pic)) return false;
     BITMAP* empty = bitmap_of_pic(empty_pic);
     datafile_parts_struct parts{empty, &t.fonts[0], &t.fonts[1], &t.fonts[2]};
-    bool ok = build_datafile(t.dat_program, t.out + "/art_work", t.out + "/dat/data_001.dat", parts, false) &&
-              build_datafile(t.dat_program, t.out + "/art_work",
-                             t.out + "/test_data/no_small_font/dat/data_001.dat", parts, true);
+    bool ok = build_datafile(t.dat_program, t.out + "/dat/data_001.dat", parts, false) &&
+              build_datafile(t.dat_program, t.out + "/test_data/no_small_font/dat/data_001.dat", parts, true);
     t.sheet.push_back(sheet_entry_struct{"dat/data_001.dat: empty", empty});
     return ok;
 }

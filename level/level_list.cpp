@@ -7,6 +7,7 @@
 #include "platform/i_dir.h"
 #include "platform/i_keywait.h"
 #include "shell/loop.h"
+#include "shell/notices.h"
 #include "shell/paths.h"
 #include "shell/round.h"
 
@@ -94,14 +95,26 @@ static void show_no_levels_notice()
     clear_keybuf();
 }
 
+// A folder the system cannot open for the length of its path is said to be
+// so, not taken for one without levels.
+static bool folder_path_fits(const std::string& folder)
+{
+    if (folder.size() <= (size_t)longest_system_path) return true;
+    show_message("the path of \"levels and maps\"\nis too long: %zu bytes,\nthe limit is %d", folder.size(),
+                 longest_system_path);
+    return false;
+}
+
 void make_level_list()
 {
     // A list left from an earlier scan is released first, so no picture leaks.
     if (!level_list.empty() || empty_level_img) destroy_level_list();
     empty_level_img = _load_bitmap("images/levels/image_not_available.bmp");
+    std::string folder = path_and_file("levels and maps", "");
+    if (!folder_path_fits(folder)) return;
     // Levels are offered by file name, which is the order of play; the
     // system lists a folder in no useful order.
-    std::vector<std::string> names = files_ending_with(path_and_file("levels and maps", ""), ".lv2");
+    std::vector<std::string> names = files_ending_with(folder, ".lv2");
     std::sort(names.begin(), names.end());
     if (names.empty()) show_no_levels_notice();
     for (const std::string& name : names) add_level_to_list(name.c_str());

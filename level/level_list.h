@@ -30,7 +30,8 @@ public:
 extern std::vector<level_list_item_class> level_list;  // sorted by file name
 extern BITMAP* empty_level_img;  // "images/levels/image_not_available.bmp", nullptr when not held
 
-// called by the title menu when the chooser opens; scans "levels and maps"
+// called by the title menu when the chooser opens; scans "levels and maps",
+// or tells in the game's box that its path is longer than the system opens
 void make_level_list();
 // called by make_level_list; adds the bare file name unless it is the title level
 void add_level_to_list(const char* name);

@@ -1,7 +1,11 @@
 // The level chooser's list: the folder scan and the two reads of each level part.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "level/level_list.h"
 #include "level/map.h"
@@ -9,6 +13,7 @@
 #include "platform/i_keywait.h"
 #include "tests/level/temp_game_folder.h"
 #include "tests/support/bmp_bytes.h"
+#include "tests/support/boxes.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -215,6 +220,102 @@ TEST_F(level_list_names_test, malformed_picture_name_gets_the_placeholder_at_onc
     level_list_item_class item;
     EXPECT_EQ(item.get_snapshot("u.lv2"), -1);
     EXPECT_EQ(item.snapshot, empty_level_img);
+}
+
+}  // namespace
+
+namespace {
+
+// The chooser's scan from game folders of long paths.  The library's own
+// directory search kept its paths in buffers of 1024 bytes: from about 990
+// bytes on it found no level, and at 1022 it wrote past a block on the heap
+// (the valgrind run of these cases sees that).  Now the only limit is the
+// system's, and past it the box says so.
+class level_list_path_test : public TempFolderTest {
+protected:
+    void TearDown() override
+    {
+        destroy_level_list();
+        TempFolderTest::TearDown();
+    }
+};
+
+// Returns path with nested folders under it, made, to exactly length bytes
+// (each name at most 255 bytes, as the system allows).
+std::string folder_of_length(std::string path, size_t length)
+{
+    while (path.size() < length) {
+        size_t room = length - path.size() - 1;
+        path += "/" + std::string(room <= 255 ? room : 200, 'd');
+    }
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+// Writes a file through its open folder, whatever the length of its whole path.
+void write_inside(const std::string& folder, const char* name, const std::string& bytes)
+{
+    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int out = openat(dir, name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_EQ(write(out, bytes.data(), bytes.size()), (ssize_t)bytes.size()) << folder.size() << " " << name;
+    close(out);
+    close(dir);
+}
+
+const char* const first_level = "01_first_steps_in_the_woods.lv2";  // both 31 bytes
+const char* const second_level = "02_later_steps_in_the_woods.lv2";
+
+// The two levels (the first with its snapshot) and the title level in the
+// game folder, through their open folders.
+void put_levels(const std::string& game)
+{
+    std::string levels = game + "/levels and maps";
+    std::filesystem::create_directories(levels);
+    std::filesystem::create_directories(game + "/images/levels");
+    write_inside(levels, first_level, "[params]\ntitle: First\nlevelshot: \"s.bmp\"\n");
+    write_inside(levels, second_level, "[params]\ntitle: Second\n");
+    write_inside(levels, "title_screen_level.lv2", "[params]\ntitle: Title\n");
+    BITMAP* shot = create_bitmap(8, 6);
+    clear_to_color(shot, makecol(10, 200, 30));
+    save_bitmap((game + "/images/levels/s.bmp").c_str(), shot, nullptr);
+    destroy_bitmap(shot);
+}
+
+TEST_F(level_list_path_test, lists_levels_or_says_the_path_is_too_long)
+{
+    struct {
+        size_t folder_length;  // the game folder's path, without its last '/'
+        int boxes;  // 0: every level read; 4: listed, but no file opens (two boxes each); 1: too long
+    } cases[] = {{980, 0},  {1001, 0}, {1002, 0}, {1022, 0}, {1023, 0}, {1100, 0},
+                 {2000, 0}, {4047, 0},  // the levels' paths reach 4095 bytes
+                 {4079, 4},             // the folder's path is 4095 bytes, its files' longer
+                 {4080, 1}};            // the folder's path is 4096 bytes
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.folder_length);
+        std::string game = folder_of_length(dir + "/" + std::to_string(c.folder_length), c.folder_length);
+        std::string exe = game + "/kelvoran";
+        arg_string = exe.c_str();
+        if (c.boxes != 1) put_levels(game);
+        int waits = key_waits_so_far();
+        make_level_list();
+        EXPECT_EQ(key_waits_so_far(), waits + c.boxes);
+        std::vector<std::string> listed;
+        for (auto& e : level_list) listed.push_back(e.file_name);
+        if (c.boxes == 1) {
+            EXPECT_TRUE(listed.empty());
+            EXPECT_TRUE(shows_error_box(screen, "the path of \"levels and maps\"\n"
+                                                "is too long: 4096 bytes,\nthe limit is 4095"));
+        } else {
+            EXPECT_EQ(listed, (std::vector<std::string>{first_level, second_level}));
+        }
+        if (c.boxes == 0 && listed.size() == 2) {
+            EXPECT_EQ(level_list[0].level_name, "First");
+            EXPECT_EQ(level_list[1].level_name, "Second");
+            ASSERT_NE(level_list[0].snapshot, nullptr);
+            EXPECT_EQ(level_list[0].snapshot->w, 8);
+        }
+        destroy_level_list();
+    }
 }
 
 }  // namespace

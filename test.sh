@@ -3,8 +3,8 @@
 # the real program and the picture and datafile checks under valgrind (ctest
 # label "valgrind": the library's readers, drawers and freeing, which the
 # sanitizers cannot see into, fed what the checks let through, seeded
-# generated files among it), then the unit tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# generated files among it, and its sound mixer playing every sound), then
+# the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test

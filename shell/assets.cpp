@@ -243,7 +243,7 @@ static void load_row(const catalogue_row_struct& row)
 {
     switch (row.kind) {
     case row_kind::picture: *row.picture = _load_bitmap(row.file); break;
-    case row_kind::sample: *row.sample = load_sample(full_filename(row.file).c_str()); break;
+    case row_kind::sample: *row.sample = load_game_sample(row.file); break;
     case row_kind::step: row.step(); break;
     }
 }

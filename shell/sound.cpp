@@ -67,9 +67,21 @@ void play_random_splat_sound()
     play(splat[n].sample, 255, 1000);
 }
 
-int add_splat_sound_to_list(const char* name)
+SAMPLE* load_game_sample(const char* name)
 {
     SAMPLE* s = load_sample(full_filename(name).c_str());
+    // A data chunk too short for one frame loads as an empty sample; playing
+    // it, the library's mixer reads the sample before it stops the voice.
+    if (s && s->len == 0) {
+        destroy_sample(s);
+        return nullptr;
+    }
+    return s;
+}
+
+int add_splat_sound_to_list(const char* name)
+{
+    SAMPLE* s = load_game_sample(name);
     if (!s) {
         my_error_message2("No Sample: %s", name);
         return -1;

@@ -29,6 +29,12 @@ void play_open_door_sound();
 void play_close_door_sound();    // does nothing
 void play_random_splat_sound();  // never repeats either of the last two
 
+// called by the catalogue and the kill-sound list: the sample of a file named
+// under the executable's folder, or nullptr when it is missing, damaged or
+// loads with length 0 (a data chunk too short for one frame), which the
+// library's mixer would read past
+SAMPLE* load_game_sample(const char* name);
+
 // returns the next splat position, updating the last two (the no-repeat rule)
 int pick_splat_sound(int entries);
 // called by the catalogue; loads a kill sound and appends it; -1 (after a box) when missing

@@ -26,6 +26,7 @@
 #include "tests/support/boxes.h"
 #include "tests/support/headless.h"
 #include "tests/support/session.h"
+#include "tests/support/wav_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -332,11 +333,12 @@ TEST(FullFilename, LongPathsAreJoinedWhole)
 struct missing_case_struct {
     const char* file;
     bool censored;
+    bool empty = false;  // there, but a sound with no sample in it: missing all the same
 };
 
 static void PrintTo(const missing_case_struct& c, std::ostream* os)
 {
-    *os << c.file << (c.censored ? " (censored)" : "");
+    *os << c.file << (c.censored ? " (censored)" : "") << (c.empty ? " (empty)" : "");
 }
 
 static std::vector<missing_case_struct> missing_cases()
@@ -351,6 +353,8 @@ static std::vector<missing_case_struct> missing_cases()
     cases.push_back({font_file, false});
     cases.push_back({"images/censored_poof.bmp", true});
     cases.push_back({"sounds/destroy.wav", true});
+    cases.push_back({"sounds/pop.wav", false, true});
+    cases.push_back({"sounds/splat3.wav", false, true});
     return cases;
 }
 
@@ -412,6 +416,7 @@ TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)
 {
     const missing_case_struct c = GetParam();
     fs::remove(root + "/" + c.file);
+    if (c.empty) wav_bytes_struct().write(root + "/" + c.file);
     blood_censored = c.censored;
     load_game();
 
@@ -461,7 +466,7 @@ TEST_P(MissingFileTest, OnlyThatGlobalIsAbsentAndTheGameRunsOn)
 
 static std::string case_name(const ::testing::TestParamInfo<missing_case_struct>& info)
 {
-    std::string name = info.param.censored ? "censored_" : "";
+    std::string name = info.param.censored ? "censored_" : info.param.empty ? "empty_" : "";
     for (const char* p = info.param.file; *p; p++) name += isalnum((unsigned char)*p) ? *p : '_';
     return name;
 }

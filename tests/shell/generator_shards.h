@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <random>
 
+#include "tests/support/shards.h"
+
 // Set by tests/CMakeLists.txt, which runs each shard under valgrind too:
 // the BMP and TGA generators' shards, and the datafile generator's (whose
 // files take longest).
@@ -18,13 +20,8 @@ const int datafile_shards = KELVORAN_DATAFILE_SHARDS;
 
 // The numbers first (included) to end (not) of shard s's files, of count
 // files in all cut into this many shards.
-struct shard_files_struct {
-    int first, end;
-};
-inline shard_files_struct files_of_shard(int shard, int shards, int count)
-{
-    return {count * shard / shards, count * (shard + 1) / shards};
-}
+using shard_files_struct = shard_part_struct;
+inline shard_files_struct files_of_shard(int shard, int shards, int count) { return part_of_shard(shard, shards, count); }
 
 // The stream file n of the generator of this seed is drawn from.
 inline std::mt19937 file_stream(uint32_t seed, int n)

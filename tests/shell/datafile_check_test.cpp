@@ -80,6 +80,14 @@ std::string glyph_range(int flag, uint32_t first, uint32_t last, const std::vect
     return s;
 }
 
+// An object of data inside this many datafiles, each nested in the next.
+std::string nested_data(int datafiles)
+{
+    std::string o = object("DATA", "ab");
+    for (int k = 0; k < datafiles; k++) o = object("FILE", be32(1) + o);
+    return o;
+}
+
 class DatafileCheckTest : public HeadlessTest {
 protected:
     std::string root, exe, dat_path, built;
@@ -253,7 +261,8 @@ TEST_F(DatafileCheckTest, DamagedObjectsAreRefused)
 
 // Kinds the check has no layout for are whole when their sizes are; the
 // library's own kinds are walked as their layouts say, colour fonts too; a
-// list's end marker (-1) as the type of an object or property is damage.
+// list's end marker (-1) as the type of an object or property is damage;
+// datafiles nest eight deep at most.
 TEST_F(DatafileCheckTest, ObjectsAreCheckedByTheirKind)
 {
     const std::string end(4, '\xff');
@@ -278,6 +287,8 @@ TEST_F(DatafileCheckTest, ObjectsAreCheckedByTheirKind)
         {"a sample of 7 bits", datafile({object("SAMP", be16(7) + be16(11025) + be32(4) + "abcd")}), false},
         {"a MIDI object", datafile({object("MIDI", midi)}), true},
         {"a MIDI track past its object", datafile({object("MIDI", be16(96) + be32(0x7ffffff0) + "abcd")}), false},
+        {"datafiles nested eight deep", datafile({nested_data(8)}), true},
+        {"datafiles nested nine deep", datafile({nested_data(9)}), false},
         {"compiled sprites", datafile({object("CMP ", sprite), object("XCMP", sprite)}), true},
         {"a compiled sprite of 4000 x 4000", datafile({object("CMP ", be16(8) + be16(4000) + be16(4000) + "abcd")}),
          false},
@@ -514,15 +525,22 @@ TEST_F(DatafileCheckTest, CopiesOfWindowBytesNeverSetAreRefused)
     }
     // Bytes the vector already holds were not written by the stream: a copy
     // of the first unset byte is refused after them too, and the largest
-    // size counts only what the stream puts out.
+    // size counts only what the stream puts out, in literals and in copies.
     const unsigned char first_unset_first[] = {0x00, 0xee, 0xf0};
-    const std::string literals = lzss_pack("abc", false);
+    struct { const char* what; std::string stream, unpacked; } bounded[] = {
+        {"literals", lzss_pack("abc", false), "abc"},
+        {"a literal, then copies of it", lzss_stream({lzss_literal('a'), lzss_copy(4078, 5)}), "aaaaaa"},
+    };
     for (size_t held : {0, 100}) {
         std::vector<unsigned char> out(held, 'h');
         EXPECT_FALSE(lzss_unpack(first_unset_first, sizeof first_unset_first, 1u << 20, out)) << held << " held";
-        out.assign(held, 'h');
-        EXPECT_TRUE(lzss_unpack((const unsigned char*)literals.data(), literals.size(), 3, out)) << held << " held";
-        EXPECT_EQ(std::string(out.begin(), out.end()), std::string(held, 'h') + "abc") << held << " held";
+        for (auto& b : bounded) {
+            out.assign(held, 'h');
+            EXPECT_TRUE(lzss_unpack((const unsigned char*)b.stream.data(), b.stream.size(), b.unpacked.size(), out))
+                << b.what << ", " << held << " held";
+            EXPECT_EQ(std::string(out.begin(), out.end()), std::string(held, 'h') + b.unpacked)
+                << b.what << ", " << held << " held";
+        }
     }
 }
 

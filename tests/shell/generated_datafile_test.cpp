@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@ namespace {
 
 std::string be16(uint32_t v) { return {(char)(v >> 8), (char)v}; }
 std::string be32(uint32_t v) { return be16(v >> 16) + be16(v & 0xffff); }
+void put_be32(std::string& s, size_t at, uint32_t v) { s.replace(at, 4, be32(v)); }
 
 // Kinds of object made, for the tally of what the check let through.
 enum made_kind { bitmap_kind, compiled_kind, xcompiled_kind, mono_font_kind, colour_font_kind, sample_kind,
@@ -51,7 +51,9 @@ public:
         this->made = &made;
         dive_to = chance(5) ? pick<int>({7, 8, 9}) : 0;
         edge_percent = pick<int>({0, 0, 2, 5, 10});
-        return "ALL." + objects(0, whole);
+        std::string s = "ALL.";
+        objects(0, whole, s);
+        return s;
     }
     bool chance(int percent) { return (int)(random() % 100) < percent; }
     // whether a field of this datafile is set at one of its edges, weight
@@ -66,18 +68,22 @@ private:
     int edge_percent = 0;
     int dive_to = 0;  // first objects nested all the way down to this depth, when not 0
 
-    // The object count, then the objects; a count one off, now and then.
-    std::string objects(int depth, bool& whole)
+    // The object count, then the objects, put on the end of out; a count
+    // one off, now and then.  (Nested datafiles are written in place: a
+    // copy of each at each depth took most of the generator's time under
+    // the sanitizers.)
+    void objects(int depth, bool& whole, std::string& out)
     {
         uint32_t n = depth == 0 || depth < dive_to ? 1 + below(3) : below(3);
-        std::string s;
-        for (uint32_t k = 0; k < n; k++) s += object(depth, k == 0 && depth < dive_to, whole);
+        const size_t count_at = out.size();
+        out += be32(0);
+        for (uint32_t k = 0; k < n; k++) object(depth, k == 0 && depth < dive_to, whole, out);
         uint32_t count = n;
         if (edge()) {
             count = pick<uint32_t>({n + 1, n - 1, 0x7fffffffu, 0xffffffffu});
             whole = false;
         }
-        return be32(count) + s;
+        put_be32(out, count_at, count);
     }
 
     std::string properties(bool& whole)
@@ -100,12 +106,15 @@ private:
         return s;
     }
 
-    std::string object(int depth, bool dive, bool& whole)
+    // An object put on the end of out: its properties, type, sizes, body.
+    void object(int depth, bool dive, bool& whole, std::string& out)
     {
-        std::string props = properties(whole);
+        out += properties(whole);
+        const size_t type_at = out.size();
+        out += std::string(12, '\0');  // the type and the two sizes, known once the body is made
         std::string type;
-        std::string body = contents(depth, dive, type, whole);
-        uint32_t stored = (uint32_t)body.size(), unpacked = stored;
+        contents(depth, dive, type, whole, out);
+        uint32_t stored = (uint32_t)(out.size() - type_at - 12), unpacked = stored;
         if (edge()) {
             whole = false;
             switch (below(4)) {
@@ -115,27 +124,30 @@ private:
             default: stored = unpacked = 0xffffffffu;
             }
         }
-        return props + type + be32(stored) + be32(unpacked) + body;
+        out.replace(type_at, 4, type);
+        put_be32(out, type_at + 4, stored);
+        put_be32(out, type_at + 8, unpacked);
     }
 
-    std::string contents(int depth, bool dive, std::string& type, bool& whole)
+    // The body of an object of a kind drawn at random, put on the end of out.
+    void contents(int depth, bool dive, std::string& type, bool& whole, std::string& out)
     {
         int k = dive ? nested_kind : (int)below(10);  // nested datafiles twice as often
         if (k == kinds) k = nested_kind;
         (*made)[k]++;
         switch (k) {
-        case bitmap_kind: type = "BMP "; return bitmap(whole);
-        case compiled_kind: type = "CMP "; return bitmap(whole);
-        case xcompiled_kind: type = "XCMP"; return bitmap(whole);
-        case mono_font_kind: type = "FONT"; return font(true, whole);
-        case colour_font_kind: type = "FONT"; return font(false, whole);
-        case sample_kind: type = "SAMP"; return sample(whole);
-        case midi_kind: type = "MIDI"; return midi(whole);
-        case other_kind: return other(type, whole);
+        case bitmap_kind: type = "BMP "; out += bitmap(whole); break;
+        case compiled_kind: type = "CMP "; out += bitmap(whole); break;
+        case xcompiled_kind: type = "XCMP"; out += bitmap(whole); break;
+        case mono_font_kind: type = "FONT"; out += font(true, whole); break;
+        case colour_font_kind: type = "FONT"; out += font(false, whole); break;
+        case sample_kind: type = "SAMP"; out += sample(whole); break;
+        case midi_kind: type = "MIDI"; out += midi(whole); break;
+        case other_kind: out += other(type, whole); break;
         default:
             type = "FILE";
             if (depth >= 8) whole = false;  // nested deeper than the check follows
-            return objects(depth + 1, whole);
+            objects(depth + 1, whole, out);
         }
     }
 
@@ -288,6 +300,41 @@ std::string with_unset_copy(const std::string& bytes, generator_class& g)
     return w.stream();
 }
 
+// The generator's seed and its files.
+const uint32_t datafile_seed = 20240611;
+const int datafile_files = 4000;
+
+// File n of the generator: the datafile after its magic, as made; the file
+// as stored, packed or not, now and then cut or with a byte after its end;
+// whether every field of it is one the library reads whole, and how many
+// objects of each kind it holds.
+struct generated_datafile_struct {
+    std::string bytes, file;
+    storing how;
+    bool whole, cut;
+    std::vector<int> made;
+};
+
+generated_datafile_struct generated_datafile(int n)
+{
+    generator_class g(datafile_seed, n);
+    generated_datafile_struct f;
+    f.made.assign(kinds, 0);
+    f.bytes = g.datafile(f.whole, f.made);
+    f.how = (storing)g.pick<int>({unpacked_file, unpacked_file, packed_as_literals, packed_with_copies,
+                                  packed_with_copies, packed_with_unset_copy});
+    f.file = f.how == unpacked_file        ? "slh." + f.bytes
+             : f.how == packed_as_literals ? "slh!" + lzss_pack(f.bytes, false)
+             : f.how == packed_with_copies ? "slh!" + lzss_pack(f.bytes, true)
+                                           : "slh!" + with_unset_copy(f.bytes, g);
+    f.cut = g.chance(3);  // cut, or a byte after the end
+    if (f.cut) {
+        f.file = g.chance(50) ? f.file.substr(0, g.below((uint32_t)f.file.size())) : f.file + "x";
+        f.whole = false;
+    }
+    return f;
+}
+
 class GeneratedDatafileTest : public TempFolderTest, public ::testing::WithParamInterface<int> {
 protected:
     std::string path;
@@ -296,65 +343,69 @@ protected:
         TempFolderTest::SetUp();
         path = dir + "/data.dat";
     }
-    void write(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
 };
 
-// 4000 datafiles of the seeded generator, a shard of them in each case.
-// Every file generated whole is passed by the check and read by the
-// library, packed or not; every one the check passes is loaded, used and
-// freed; packed streams unpack in the check as in the library, and one that
-// copies unset window bytes is refused.
+// The 4000 datafiles of the seeded generator, a shard of them in each case
+// (what the check passes of them all is counted below).  Every file
+// generated whole is passed by the check and read by the library, packed or
+// not; every one the check passes is loaded, used and freed; packed streams
+// unpack in the check as in the library, and one that copies unset window
+// bytes is refused.
 TEST_P(GeneratedDatafileTest, EveryDatafileTheCheckPassesIsLoadedUsedAndFreed)
 {
-    const shard_files_struct files = files_of_shard(GetParam(), datafile_shards, 4000);
-    std::vector<int> passed(kinds, 0), passed_storing(storings, 0);
-    int passed_unwhole = 0;
+    const shard_files_struct files = files_of_shard(GetParam(), datafile_shards, datafile_files);
+    int loaded = 0;
     for (int n = files.first; n < files.end; n++) {
-        generator_class g(20240611, n);
-        bool whole;
-        std::vector<int> made(kinds, 0);
-        std::string bytes = g.datafile(whole, made);
-        storing how = (storing)g.pick<int>({unpacked_file, unpacked_file, packed_as_literals, packed_with_copies,
-                                            packed_with_copies, packed_with_unset_copy});
-        std::string file = how == unpacked_file        ? "slh." + bytes
-                           : how == packed_as_literals ? "slh!" + lzss_pack(bytes, false)
-                           : how == packed_with_copies ? "slh!" + lzss_pack(bytes, true)
-                                                       : "slh!" + with_unset_copy(bytes, g);
-        bool cut = g.chance(3);  // cut, or a byte after the end
-        if (cut) {
-            file = g.chance(50) ? file.substr(0, g.below((uint32_t)file.size())) : file + "x";
-            whole = false;
-        }
-        write(file);
-        const std::string what = "datafile " + std::to_string(n) + ", " + storing_names[how];
-        if ((how == packed_as_literals || how == packed_with_copies) && file.size() >= 4) {
+        const generated_datafile_struct f = generated_datafile(n);
+        ASSERT_TRUE(write_file_bytes(path, f.file)) << path << ": not written whole";
+        const std::string what = "datafile " + std::to_string(n) + ", " + storing_names[f.how];
+        if ((f.how == packed_as_literals || f.how == packed_with_copies) && f.file.size() >= 4) {
             std::vector<unsigned char> mine;
-            std::string stream = file.substr(4);
+            std::string stream = f.file.substr(4);
             EXPECT_TRUE(lzss_unpack((const unsigned char*)stream.data(), stream.size(), 1u << 24, mine)) << what;
             EXPECT_EQ(std::string(mine.begin(), mine.end()), library_unpacked(path)) << what;
-            if (!cut) EXPECT_EQ(std::string(mine.begin(), mine.end()), bytes) << what;
+            if (!f.cut) EXPECT_EQ(std::string(mine.begin(), mine.end()), f.bytes) << what;
         }
         datafile_state state = check_datafile(path);
-        if (how == packed_with_unset_copy && !cut) EXPECT_EQ(state, datafile_state::damaged) << what;
-        if (whole && how != packed_with_unset_copy) EXPECT_EQ(state, datafile_state::intact) << what;
+        if (f.how == packed_with_unset_copy && !f.cut) EXPECT_EQ(state, datafile_state::damaged) << what;
+        if (f.whole && f.how != packed_with_unset_copy) EXPECT_EQ(state, datafile_state::intact) << what;
         if (state != datafile_state::intact) continue;
         DATAFILE* d = load_datafile(path.c_str());
         EXPECT_NE(d, nullptr) << what;
         if (!d) continue;
         use_loaded_datafile(d);
         unload_datafile(d);
-        for (int k = 0; k < kinds; k++) passed[k] += made[k] > 0;
-        passed_storing[how]++;
-        passed_unwhole += !whole;
+        loaded++;
     }
-    // Each shard of 250 reaches the library with every kind (some 8 to 50
-    // times) and storing (some 13 to 55), and with fields at edges beyond
-    // the ordinary (some 2 to 8).
-    for (int k = 0; k < kinds; k++) EXPECT_GE(passed[k], 5) << kind_names[k];
-    for (int s = 0; s < packed_with_unset_copy; s++) EXPECT_GE(passed_storing[s], 8) << storing_names[s];
-    EXPECT_GE(passed_unwhole, 1);
+    EXPECT_GE(loaded, 50);  // of 250 a shard, some 90 to 130 are loaded
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, GeneratedDatafileTest, ::testing::Range(0, datafile_shards));
+
+// What the check passes of all the generator's files, counted without the
+// library (the shards above load and use them): every kind and storing, and
+// fields at edges beyond the ordinary.  The bounds hold for other seeds of
+// the generator as well.
+class GeneratedDatafileCountTest : public TempFolderTest {};
+
+TEST_F(GeneratedDatafileCountTest, TheCheckPassesEveryKindAndStoring)
+{
+    const std::string path = dir + "/data.dat";
+    std::vector<int> passed(kinds, 0), passed_storing(storings, 0);
+    int passed_unwhole = 0;
+    for (int n = 0; n < datafile_files; n++) {
+        const generated_datafile_struct f = generated_datafile(n);
+        ASSERT_TRUE(write_file_bytes(path, f.file)) << path << ": not written whole";
+        if (check_datafile(path) != datafile_state::intact) continue;
+        for (int k = 0; k < kinds; k++) passed[k] += f.made[k] > 0;
+        passed_storing[f.how]++;
+        passed_unwhole += !f.whole;
+    }
+    // some 290 to 610 of each kind, 320 to 720 of each storing, 40 to 70
+    // with fields at edges beyond the ordinary
+    for (int k = 0; k < kinds; k++) EXPECT_GE(passed[k], 200) << kind_names[k];
+    for (int s = 0; s < packed_with_unset_copy; s++) EXPECT_GE(passed_storing[s], 250) << storing_names[s];
+    EXPECT_GE(passed_unwhole, 20);
+}
 
 }  // namespace

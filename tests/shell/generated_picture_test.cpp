@@ -12,7 +12,6 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <random>
 #include <string>
@@ -221,12 +220,6 @@ std::string random_tga(dice_struct& d)
     return s + pixels;
 }
 
-std::string write_file(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
 // True when the two pictures have the same size and pixels.
 bool same_pixels(BITMAP* a, BITMAP* b)
 {
@@ -246,7 +239,8 @@ void expect_read_whole(const std::string& path, const std::string& bytes, const 
     ASSERT_NE(loaded, nullptr) << what << ": accepted, but the library does not read it";
     use_loaded_picture(loaded);
     for (char tail : {'\0', '\xff'}) {
-        BITMAP* longer = load_checked_picture(write_file(path, bytes + std::string(64, tail)));
+        ASSERT_TRUE(write_file_bytes(path, bytes + std::string(64, tail))) << path << ": not written whole";
+        BITMAP* longer = load_checked_picture(path);
         ASSERT_NE(longer, nullptr) << what << ": not read with bytes after its end";
         EXPECT_TRUE(same_pixels(loaded, longer)) << what << ": read differently with bytes after its end";
         use_loaded_picture(longer);
@@ -272,36 +266,56 @@ std::string bmp_kind(const bmp_bytes_struct& b)
            (b.os2 ? " (OS/2)" : "");
 }
 
-// 5000 BMPs and 2500 TGAs, a shard of each in each case.
+// The generators' seeds and their files.
+const uint32_t bmp_seed = 20240611, tga_seed = 19700101;
+const int bmp_files = 5000, tga_files = 2500;
+
+// File n of the BMP generator: its fields and its bytes.
+struct generated_bmp_struct {
+    bmp_bytes_struct fields;
+    std::string bytes;
+};
+
+generated_bmp_struct generated_bmp(int n)
+{
+    dice_struct d(bmp_seed, n);
+    bmp_bytes_struct b = random_bmp(d);
+    std::string bytes = cut(d, b.bytes());
+    return {b, bytes};
+}
+
+// File n of the TGA generator.
+std::string generated_tga(int n)
+{
+    dice_struct d(tga_seed, n);
+    return cut(d, random_tga(d));
+}
+
+// A shard of the 5000 BMPs and of the 2500 TGAs in each case (what the
+// check accepts of them all is counted below).
 TEST_P(GeneratedPictureTest, EveryBmpTheCheckAcceptsIsReadWholeAndDrawn)
 {
-    const shard_files_struct files = files_of_shard(GetParam(), picture_shards, 5000);
-    std::map<std::string, int> accepted;
+    const shard_files_struct files = files_of_shard(GetParam(), picture_shards, bmp_files);
+    const std::string path = dir + "/g.bmp";
+    int accepted = 0;
     for (int i = files.first; i < files.end; i++) {
-        dice_struct d(20240611, i);
-        bmp_bytes_struct b = random_bmp(d);
-        std::string bytes = cut(d, b.bytes());
-        std::string path = write_file(dir + "/g.bmp", bytes), what = bmp_what(b, bytes.size());
+        generated_bmp_struct g = generated_bmp(i);
+        ASSERT_TRUE(write_file_bytes(path, g.bytes)) << path << ": not written whole";
         if (!bmp_file_is_intact(path)) continue;
-        accepted[bmp_kind(b)]++;
-        expect_read_whole(path, bytes, what);
+        accepted++;
+        expect_read_whole(path, g.bytes, bmp_what(g.fields, g.bytes.size()));
     }
-    // Each shard of 625 reaches every layout the library reads whole.
-    for (const char* kind : {"uncompressed at 1", "uncompressed at 4", "uncompressed at 8", "uncompressed at 16",
-                             "uncompressed at 24", "uncompressed at 32", "uncompressed at 8 (OS/2)",
-                             "uncompressed at 24 (OS/2)", "8-bit codes at 8", "4-bit codes at 4",
-                             "colour masks at 16", "colour masks at 32"})
-        EXPECT_GE(accepted[kind], 1) << kind;
+    EXPECT_GE(accepted, 40);  // of 625 a shard, some 70 to 110 are accepted
 }
 
 TEST_P(GeneratedPictureTest, EveryTgaTheCheckAcceptsIsReadWholeAndDrawn)
 {
-    const shard_files_struct files = files_of_shard(GetParam(), picture_shards, 2500);
+    const shard_files_struct files = files_of_shard(GetParam(), picture_shards, tga_files);
+    const std::string path = dir + "/g.tga";
     int accepted = 0;
     for (int i = files.first; i < files.end; i++) {
-        dice_struct d(19700101, i);
-        std::string bytes = cut(d, random_tga(d));
-        std::string path = write_file(dir + "/g.tga", bytes);
+        std::string bytes = generated_tga(i);
+        ASSERT_TRUE(write_file_bytes(path, bytes)) << path << ": not written whole";
         char what[80];
         snprintf(what, sizeof what, "TGA %d, kind %u, %zu bytes", i, bytes.size() > 2 ? (unsigned char)bytes[2] : 0u,
                  bytes.size());
@@ -309,9 +323,80 @@ TEST_P(GeneratedPictureTest, EveryTgaTheCheckAcceptsIsReadWholeAndDrawn)
         accepted++;
         expect_read_whole(path, bytes, what);
     }
-    EXPECT_GE(accepted, 40);  // of 312 or 313 a shard, some 50 to 80 are accepted
+    EXPECT_GE(accepted, 40);  // of 312 or 313 a shard, some 50 to 90 are accepted
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, GeneratedPictureTest, ::testing::Range(0, picture_shards));
+
+// What the check accepts of all the generators' files, counted without the
+// library (the shards above read and draw them): it reaches every layout,
+// kind and size the library reads whole.  The bounds hold for other seeds
+// of the generators as well.
+class GeneratedPictureCountTest : public TempFolderTest {};
+
+// Sizes at the edge of the generator's usual sides (1 to 9).
+struct size_group_struct {
+    const char* what;
+    bool (*holds)(int64_t w, int64_t h);
+};
+
+const size_group_struct size_groups[] = {
+    {"taller than 8", [](int64_t, int64_t h) { return h > 8; }},
+    {"9 wide or 9 tall", [](int64_t w, int64_t h) { return w == 9 || h == 9; }},
+    {"wider or taller than 9", [](int64_t w, int64_t h) { return w > 9 || h > 9; }},
+};
+
+void count_sizes(std::map<std::string, int>& accepted, int64_t w, int64_t h)
+{
+    for (const size_group_struct& g : size_groups) accepted[g.what] += g.holds(w, h);
+}
+
+TEST_F(GeneratedPictureCountTest, TheCheckAcceptsBmpsOfEveryLayoutAndSize)
+{
+    const std::string path = dir + "/g.bmp";
+    std::map<std::string, int> accepted;
+    for (int i = 0; i < bmp_files; i++) {
+        generated_bmp_struct g = generated_bmp(i);
+        ASSERT_TRUE(write_file_bytes(path, g.bytes)) << path << ": not written whole";
+        if (!bmp_file_is_intact(path)) continue;
+        accepted[bmp_kind(g.fields)]++;
+        count_sizes(accepted, std::llabs(g.fields.width), std::llabs(g.fields.height));
+    }
+    // some 10 to 140 of each layout, 40 to 150 of each size
+    for (const char* layout : {"uncompressed at 1", "uncompressed at 4", "uncompressed at 8", "uncompressed at 16",
+                               "uncompressed at 24", "uncompressed at 32", "uncompressed at 1 (OS/2)",
+                               "uncompressed at 4 (OS/2)", "uncompressed at 8 (OS/2)", "uncompressed at 16 (OS/2)",
+                               "uncompressed at 24 (OS/2)", "uncompressed at 32 (OS/2)", "8-bit codes at 8",
+                               "4-bit codes at 4", "colour masks at 16", "colour masks at 32"})
+        EXPECT_GE(accepted[layout], 5) << layout;
+    for (const size_group_struct& g : size_groups) EXPECT_GE(accepted[g.what], 20) << g.what;
+}
+
+// The kind of an accepted TGA, for the counts of what was accepted.
+std::string tga_kind(int kind)
+{
+    const char* names[] = {"other", "colour-mapped", "true-colour", "grey"};
+    return std::string(names[(kind & 7) <= 3 ? kind & 7 : 0]) + (kind & 8 ? " in runs" : "");
+}
+
+TEST_F(GeneratedPictureCountTest, TheCheckAcceptsTgasOfEveryKindAndSize)
+{
+    const std::string path = dir + "/g.tga";
+    std::map<std::string, int> accepted;
+    int in_all = 0;
+    for (int i = 0; i < tga_files; i++) {
+        std::string bytes = generated_tga(i);
+        ASSERT_TRUE(write_file_bytes(path, bytes)) << path << ": not written whole";
+        if (!tga_file_is_intact(path)) continue;
+        auto field = [&](size_t at) { return (unsigned char)bytes[at] | (unsigned char)bytes[at + 1] << 8; };
+        in_all++;
+        accepted[tga_kind((unsigned char)bytes[2])]++;
+        count_sizes(accepted, field(12), field(14));
+    }
+    EXPECT_GE(in_all, 500);  // some 510 to 600
+    // some 40 to 140 of each kind, 35 to 115 of each size
+    for (int kind : {1, 2, 3, 9, 10, 11}) EXPECT_GE(accepted[tga_kind(kind)], 20) << tga_kind(kind);
+    for (const size_group_struct& g : size_groups) EXPECT_GE(accepted[g.what], 20) << g.what;
+}
 
 }  // namespace

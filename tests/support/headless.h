@@ -22,6 +22,9 @@ std::string build_dir();
 std::string source_file(const std::string& name);
 // The bytes of the file at this full path (none when it cannot be read).
 std::string file_bytes(const std::string& path);
+// Writes bytes to the file at this full path, made anew; returns false when
+// they are not all written (the folder is full or cannot be written to).
+bool write_file_bytes(const std::string& path, const std::string& bytes);
 
 // Packs a colour and reads one back, for pixel checks.
 struct rgb_value { int r, g, b; };

@@ -353,7 +353,7 @@ protected:
 // bytes is refused.
 TEST_P(GeneratedDatafileTest, EveryDatafileTheCheckPassesIsLoadedUsedAndFreed)
 {
-    const shard_files_struct files = files_of_shard(GetParam(), datafile_shards, datafile_files);
+    const shard_part_struct files = part_of_shard(GetParam(), datafile_shards, datafile_files);
     int loaded = 0;
     for (int n = files.first; n < files.end; n++) {
         const generated_datafile_struct f = generated_datafile(n);

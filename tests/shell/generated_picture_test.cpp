@@ -295,7 +295,7 @@ std::string generated_tga(int n)
 // check accepts of them all is counted below).
 TEST_P(GeneratedPictureTest, EveryBmpTheCheckAcceptsIsReadWholeAndDrawn)
 {
-    const shard_files_struct files = files_of_shard(GetParam(), picture_shards, bmp_files);
+    const shard_part_struct files = part_of_shard(GetParam(), picture_shards, bmp_files);
     const std::string path = dir + "/g.bmp";
     int accepted = 0;
     for (int i = files.first; i < files.end; i++) {
@@ -310,7 +310,7 @@ TEST_P(GeneratedPictureTest, EveryBmpTheCheckAcceptsIsReadWholeAndDrawn)
 
 TEST_P(GeneratedPictureTest, EveryTgaTheCheckAcceptsIsReadWholeAndDrawn)
 {
-    const shard_files_struct files = files_of_shard(GetParam(), picture_shards, tga_files);
+    const shard_part_struct files = part_of_shard(GetParam(), picture_shards, tga_files);
     const std::string path = dir + "/g.tga";
     int accepted = 0;
     for (int i = files.first; i < files.end; i++) {

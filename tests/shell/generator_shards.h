@@ -18,11 +18,6 @@
 const int picture_shards = KELVORAN_PICTURE_SHARDS;
 const int datafile_shards = KELVORAN_DATAFILE_SHARDS;
 
-// The numbers first (included) to end (not) of shard s's files, of count
-// files in all cut into this many shards.
-using shard_files_struct = shard_part_struct;
-inline shard_files_struct files_of_shard(int shard, int shards, int count) { return part_of_shard(shard, shards, count); }
-
 // The stream file n of the generator of this seed is drawn from.
 inline std::mt19937 file_stream(uint32_t seed, int n)
 {

@@ -41,15 +41,39 @@ protected:
     }
 };
 
-TEST_F(level_list_test, lists_every_level_but_the_title_level)
+// The scan lists the ordinary files ending ".lv2", and links to them (the
+// system's stat follows a link); never a folder, a hidden file (the "._"
+// copies a Mac leaves beside each file on a USB stick among them) or a link
+// that leads nowhere.  The chooser leaves out the title level.
+TEST_F(level_list_test, lists_every_level_file_but_the_title_level)
 {
-    folder->level("a.lv2", "[params]\ntitle: A\n");
-    folder->level("title_screen_level.lv2", "[params]\ntitle: T\n");
-    folder->level("Title_Screen_Level.lv2", "[params]\ntitle: T2\n");
-    folder->level("b.lv2", "[params]\ntitle: B\n");
-    folder->level("notes.txt", "title: no\n");
+    enum entry_kind { level_file, folder_entry, link_to_a, link_to_nothing };
+    struct { const char* name; entry_kind kind; bool listed; } rows[] = {
+        {"a.lv2", level_file, true},
+        {"title_screen_level.lv2", level_file, false},
+        {"Title_Screen_Level.lv2", level_file, true},
+        {"b.lv2", level_file, true},
+        {"notes.txt", level_file, false},
+        {"x.lv2", folder_entry, false},
+        {".x.lv2", level_file, false},
+        {"._01_first_steps.lv2", level_file, false},
+        {"y.lv2", link_to_nothing, false},
+        {"c.lv2", link_to_a, true},
+    };
+    const std::string levels = folder->root + "/levels and maps/";
+    std::vector<std::string> listed;
+    for (auto& r : rows) {
+        if (r.kind == level_file) folder->level(r.name, std::string("[params]\ntitle: ") + r.name + "\n");
+        if (r.kind == folder_entry) std::filesystem::create_directory(levels + r.name);
+        if (r.kind == link_to_a) std::filesystem::create_symlink("a.lv2", levels + r.name);
+        if (r.kind == link_to_nothing) std::filesystem::create_symlink("gone.lv2", levels + r.name);
+        if (r.listed) listed.push_back(r.name);
+    }
+    std::sort(listed.begin(), listed.end());
     make_level_list();
-    EXPECT_EQ(names(), (std::vector<std::string>{"Title_Screen_Level.lv2", "a.lv2", "b.lv2"}));
+    EXPECT_EQ(names(), listed);
+    for (auto& e : level_list)
+        if (e.file_name == "c.lv2") EXPECT_EQ(e.level_name, "a.lv2");  // read through the link
 }
 
 // The list is in file-name order, whatever order the directory search gives

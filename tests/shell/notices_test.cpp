@@ -8,6 +8,7 @@
 #include "level/map.h"
 #include "platform/i_keywait.h"
 #include "shell/datafile.h"
+#include "shell/font_text.h"
 #include "shell/logic.h"
 #include "shell/loop.h"
 #include "shell/paths.h"
@@ -47,6 +48,34 @@ TEST(Formatting, CutsAt511AndKeepsPercentSignsOfArguments)
 }
 
 class NoticesTest : public HeadlessTest {};
+
+// What a bitmap font is handed for a text of the notices: one character per
+// UTF-8 letter, the font's own where it has one a byte can name, else '?';
+// each byte of malformed UTF-8 a '?'.  The built-in font holds 0x20-0x7F,
+// 0xA1-0xFF, 0x100-0x17F and the euro sign.  A letter it lacks is never
+// handed over as its low byte: "К" (U+041A) would be the control 0x1A.
+TEST_F(NoticesTest, TextInFontShowsEachLetterOnceOrAQuestionMark)
+{
+    FONT* ascii = extract_font_range(font, ' ', '~');
+    ASSERT_NE(ascii, nullptr);
+    struct { const char* what; FONT* f; std::string text, shown; } rows[] = {
+        {"ASCII", font, "Level 1: 100% go!", "Level 1: 100% go!"},
+        {"letters the font has", font, "T\xc3\xa9l\xc3\xa9" "chargements", "T\xe9l\xe9" "chargements"},
+        {"a byte that is no UTF-8", font, "jeux_\xff", "jeux_?"},
+        {"a sequence cut by a letter", font, "\xe3\x82x", "??x"},
+        // "Кельворан": two bytes a letter, low bytes 0x1A, 0x35, 0x3B ...
+        {"Cyrillic letters the font lacks", font,
+         "\xd0\x9a\xd0\xb5\xd0\xbb\xd1\x8c\xd0\xb2\xd0\xbe\xd1\x80\xd0\xb0\xd0\xbd", "?????????"},
+        // "ゲーム": three bytes a letter, low bytes 0xB2, 0xFC, 0xE0
+        {"Japanese letters the font lacks", font, "\xe3\x82\xb2\xe3\x83\xbc\xe3\x83\xa0", "???"},
+        {"a letter of four bytes", font, "\xf0\x9d\x84\x9e!", "?!"},  // U+1D11E, low byte 0x1E
+        {"a letter the font has past 255", font, "\xc4\x81", "?"},      // U+0101: no byte names it
+        {"the no-break space, below the font's 0xA1", font, "a\xc2\xa0" "b", "a?b"},
+        {"\"\xc3\xa9\" in a font of ASCII only", ascii, "caf\xc3\xa9", "caf?"},
+    };
+    for (auto& r : rows) EXPECT_EQ(text_in_font(r.f, r.text), r.shown) << r.what;
+    destroy_font(ascii);
+}
 
 TEST_F(NoticesTest, ErrorBoxIsOnTheScreenBeforeTheKeyWait)
 {

@@ -6,7 +6,8 @@
 // system cannot tell; the text stays valid for the whole run
 const char* executable_path(const char* argv0);
 
-// called by start-up, the headless tests and the fuzz targets: starts the
+// called by start-up, the build's tools, the headless tests, their checkers
+// and the fuzz targets, so that all read and open names alike: starts the
 // library with the given system driver, reading every text as plain bytes;
 // returns 0, or non-zero when the library cannot start
 int start_allegro(int system_id);

@@ -18,7 +18,6 @@
 // Exit status 0 when the check holds; a line says what was found.
 #include <allegro.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +26,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/i_system.h"
 
 namespace {
 
@@ -344,7 +345,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    install_allegro(SYSTEM_NONE, &errno, atexit);
+    start_allegro(SYSTEM_NONE);
     set_color_depth(32);
     return run(argc, argv);
 }

@@ -4,11 +4,12 @@
 // Usage: check_screenshot screenshot.bmp title.bmp [--level]
 #include <allegro.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+
+#include "platform/i_system.h"
 
 static bool near(int a, int b, int tolerance) { return abs(a - b) <= tolerance; }
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
 {
     if (argc < 3) return 2;
     bool level = argc > 3 && strcmp(argv[3], "--level") == 0;
-    install_allegro(SYSTEM_NONE, &errno, atexit);
+    start_allegro(SYSTEM_NONE);
     set_color_depth(32);
     BITMAP* shot = load_bitmap(argv[1], nullptr);
     BITMAP* title = load_bitmap(argv[2], nullptr);

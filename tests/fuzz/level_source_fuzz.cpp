@@ -4,12 +4,12 @@
 // made whole. Nothing is written.
 #include <allegro.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "platform/i_keywait.h"
+#include "platform/i_system.h"
 #include "tools/levels/legend.h"
 #include "tools/levels/source_build.h"
 #include "tools/levels/source_reader.h"
@@ -25,7 +25,7 @@ const legend_class& shipped_legend()
     static legend_class legend;
     static bool ready = false;
     if (!ready) {
-        if (install_allegro(SYSTEM_NONE, &errno, nullptr) != 0) std::abort();
+        if (start_allegro(SYSTEM_NONE) != 0) std::abort();
         set_color_depth(32);
         set_key_wait_answer(answer_at_once);
         std::string text;

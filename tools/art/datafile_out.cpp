@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "tools/art/font_out.h"
@@ -63,6 +64,13 @@ bool write_pad(const std::string& path)
     return (bool)out;
 }
 
+// Says which file could not be written; returns false.
+bool not_written(const std::string& path)
+{
+    std::fprintf(stderr, "kelvoran_assets: cannot write %s\n", path.c_str());
+    return false;
+}
+
 bool is_type(DATAFILE* d, int n, int type)
 {
     for (int i = 0; i <= n; i++)
@@ -92,14 +100,14 @@ bool check_datafile(const std::string& path, bool broken)
 static bool archive_parts(const std::string& dat_program, const std::string& w,
                           const datafile_parts_struct& parts, bool leave_out_small_font)
 {
-    if (save_bmp((w + "empty.bmp").c_str(), parts.empty, nullptr) ||
-        !write_font_image(*parts.font_med, w + "font_med.bmp") ||
-        !write_font_image(*parts.font_small, w + "font_small.bmp") ||
-        !write_font_image(*parts.font_x_small, w + "font_x_small.bmp"))
-        return false;
+    if (save_bmp((w + "empty.bmp").c_str(), parts.empty, nullptr)) return not_written(w + "empty.bmp");
+    const std::pair<const font_source_struct*, const char*> font_images[] = {
+        {parts.font_med, "font_med.bmp"}, {parts.font_small, "font_small.bmp"}, {parts.font_x_small, "font_x_small.bmp"}};
+    for (const auto& f : font_images)
+        if (!write_font_image(*f.first, w + f.second)) return not_written(w + f.second);
     for (const char* pad : {"font_med_pad1.txt", "font_med_pad2.txt", "font_small_pad1.txt",
                             "font_small_pad2.txt"})
-        if (!write_pad(w + pad)) return false;
+        if (!write_pad(w + pad)) return not_written(w + pad);
 
     const std::string archive = w + "data.dat";
     std::vector<std::string> fonts = {w + "font_med.bmp", w + "font_x_small.bmp"};
@@ -126,8 +134,10 @@ bool build_datafile(const std::string& dat_program, const std::string& out_path,
         std::fprintf(stderr, "kelvoran_assets: cannot make a scratch folder\n");
         return false;
     }
-    bool ok = archive_parts(dat_program, scratch + "/", parts, leave_out_small_font) &&
-              std::filesystem::copy_file(scratch + "/data.dat", out_path, ec);
+    bool ok = archive_parts(dat_program, scratch + "/", parts, leave_out_small_font);
+    if (ok && !std::filesystem::copy_file(scratch + "/data.dat", out_path, ec)) {
+        ok = not_written(out_path + ": " + ec.message());
+    }
     std::filesystem::remove_all(scratch, ec);
     return ok;
 }

@@ -10,7 +10,6 @@
 #include <allegro.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/i_system.h"
 #include "tools/art/contact_sheet.h"
 #include "tools/art/datafile_out.h"
 #include "tools/art/drawn.h"
@@ -167,7 +167,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kelvoran_assets <art source folder> <build folder> <dat program>\n");
         return 2;
     }
-    if (install_allegro(SYSTEM_NONE, &errno, nullptr) != 0) return 1;
+    if (start_allegro(SYSTEM_NONE) != 0) return 1;  // names read and opened as the game does
     set_color_depth(24);
     set_color_conversion(COLORCONV_NONE);
     tool_state_struct t;

@@ -13,7 +13,6 @@
 //       maker; an earlier source of the level lends its own legend characters.
 #include <allegro.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "level/map.h"
 #include "platform/i_keywait.h"
 #include "platform/i_nullscreen.h"
+#include "platform/i_system.h"
 #include "platform/i_ttf.h"
 #include "render/map_view.h"
 #include "tools/levels/level_tool_runs.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     bool is_build = args.size() == 3 && args[0] == "build";
     bool is_reverse = (args.size() == 4 || args.size() == 5) && args[0] == "reverse";
     if (!is_build && !is_reverse) return usage();
-    if (install_allegro(SYSTEM_NONE, &errno, nullptr) != 0) return 1;
+    if (start_allegro(SYSTEM_NONE) != 0) return 1;  // names read and opened as the game does
     set_color_depth(32);  // map colours stay exact
     set_color_conversion(COLORCONV_TOTAL);
     null_screen_start(320, 240);  // the drawing code places backgrounds by the screen's size

@@ -1,5 +1,6 @@
-// Blocking key waits.  Real runs read the keyboard; a closed window also ends
-// the wait, so the close button never leaves the game hanging on a box.
+// Blocking key waits.  Real runs read the keyboard and end once the key that
+// answered is up again; a closed window also ends the wait, so the close
+// button never leaves the game hanging on a box.
 #include "platform/i_keywait.h"
 
 #include <allegro.h>
@@ -13,6 +14,20 @@ int key_waits_so_far() { return waits; }
 void request_close() { closing = true; }
 bool close_requested() { return closing; }
 
+// A hand holds the key that answers a box for a moment (some 100 ms), and
+// the screen behind the box reads held keys as its buttons: Enter held on
+// would choose the title menu's item and write screenshots.  The wait ends
+// only once the answering key is up again, so it acts on nothing else.
+static void wait_until_released(int scancode)
+{
+    if (scancode <= 0 || scancode >= KEY_MAX) return;
+    for (;;) {
+        if (keyboard_needs_poll()) poll_keyboard();
+        if (!key[scancode] || closing) return;
+        rest(5);
+    }
+}
+
 int wait_for_key()
 {
     waits++;
@@ -24,5 +39,7 @@ int wait_for_key()
         if (closing) return 0;
         rest(5);
     }
-    return readkey();
+    int k = readkey();
+    wait_until_released(k >> 8);
+    return k;
 }

@@ -4,7 +4,8 @@
 
 typedef int (*key_wait_answer_fn)();
 
-// called by every box and notice that waits; returns the key read (readkey form)
+// called by every box and notice that waits; returns the key read (readkey
+// form) once that key is up again, so that it never acts behind the box
 int wait_for_key();
 // called by tests; every later wait returns what fn returns at once (nullptr: the keyboard)
 void set_key_wait_answer(key_wait_answer_fn fn);

@@ -24,10 +24,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dir="$work/game"
-mkdir "$dir"
-cp "$game" "$dir/kelvoran"
-game="$dir/kelvoran"
-for folder in dat images sounds fonts "levels and maps"; do cp -r "$built/$folder" "$dir/"; done
+copy_game "$built" "$dir"
 # RIFF, WAVE, a PCM fmt chunk (mono, 22050 Hz, 16 bits) and an empty data chunk.
 printf 'RIFF\044\000\000\000WAVEfmt \020\000\000\000\001\000\001\000\042\126\000\000\104\254\000\000\002\000\020\000data\000\000\000\000' \
   >"$dir/sounds/splat1.wav"
@@ -35,14 +32,6 @@ shot="$dir/screenshot.bmp"
 shots="$built/box_answer_shots"
 rm -rf "$shots"
 mkdir -p "$shots"
-
-check() {  # check NAME CHECK-ARGS...: one judgement of a shot already taken
-  local name=$1
-  shift
-  if "$checker" "$@"; then echo "stop $name: passed"; return 0; fi
-  echo "stop $name: failed (pictures in $shots)"
-  return 1
-}
 
 play() {
   capture=grab wait_for message 40 message_box @ 1 || return 1
@@ -55,12 +44,6 @@ play() {
   [ $wrote = 0 ]
 }
 
-run() {
-  start_game || return 1
-  play || { kill $pid; wait $pid 2>/dev/null; return 1; }
-  quit_game
-}
-
 . "$(dirname "$0")/own_display.sh"
-run_on_own_display run
+run_on_own_display play_and_quit
 exit $?

@@ -1,8 +1,9 @@
 # Sourced by the end-to-end scripts: driving the real game with XTEST keys.
 # The script sets game (the executable), shot (where F12 writes its
-# screenshot), and, for take, grab and wait_for, shots (a folder for the kept
-# pictures) and checker (the program that judges them) before calling these.
-# wait_for photographs with take (the game's F12) unless capture=grab is set.
+# screenshot), and, for take, grab, wait_for and check, shots (a folder for
+# the kept pictures) and checker (the program that judges them) before
+# calling these.  wait_for photographs with take (the game's F12) unless
+# capture=grab is set.  play_and_quit runs the script's own play.
 
 press() {  # press KEY [seconds held]
   xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"
@@ -47,6 +48,25 @@ wait_for() {
   return 1
 }
 
+# One judgement of shots already taken: check NAME CHECK-ARGS...
+check() {
+  local name=$1
+  shift
+  if "$checker" "$@"; then echo "stop $name: passed"; return 0; fi
+  echo "stop $name: failed (pictures in $shots)"
+  return 1
+}
+
+# Copies the game built in BUILT (the executable $game and its folders) into
+# the new folder DIR and points game at the copy: copy_game BUILT DIR
+copy_game() {
+  mkdir -p "$2"
+  cp "$game" "$2/"
+  game="$2/$(basename "$game")"
+  local folder
+  for folder in dat images sounds fonts "levels and maps"; do cp -r "$1/$folder" "$2/"; done
+}
+
 # Starts $game in the background (its pid in pid) and focuses its window; 1
 # when no window appeared.
 start_game() {
@@ -69,4 +89,12 @@ quit_game() {
   local status=$?
   echo "exit status $status"
   [ $status -eq 0 ]
+}
+
+# The game started, the script's play() run, and Shift+Esc; 0 when all went
+# well and the game ended with status 0.
+play_and_quit() {
+  start_game || return 1
+  play || { kill $pid; wait $pid 2>/dev/null; return 1; }
+  quit_game
 }

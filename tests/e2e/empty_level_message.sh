@@ -22,10 +22,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dir="$work/game"
-mkdir "$dir"
-cp "$game" "$dir/kelvoran"
-game="$dir/kelvoran"
-for folder in dat images sounds fonts "levels and maps"; do cp -r "$built/$folder" "$dir/"; done
+copy_game "$built" "$dir"
 : >"$dir/levels and maps/00_empty.lv2"
 shot="$dir/screenshot.bmp"
 shots="$built/empty_level_shots"
@@ -50,12 +47,6 @@ play() {
   wait_for paused 6 pause_menu @ "$dir" || return 1
 }
 
-run() {
-  start_game || return 1
-  play || { kill $pid; wait $pid 2>/dev/null; return 1; }
-  quit_game
-}
-
 . "$(dirname "$0")/own_display.sh"
-run_on_own_display run
+run_on_own_display play_and_quit
 exit $?

@@ -20,9 +20,7 @@ if [ -n "${3:-}" ]; then
   home=$(printf '%b' "$3")  # octal escapes give bytes that are no UTF-8 ("\\377")
   shots="$dir/play_through_shots_$(printf '%s' "$home" | cksum | cut -d ' ' -f 1)"
   rm -rf "$home"
-  mkdir -p "$home"
-  cp -r "$game" "$dir/dat" "$dir/images" "$dir/sounds" "$dir/fonts" "$dir/levels and maps" "$home/"
-  game="$home/$(basename "$game")"
+  copy_game "$dir" "$home"
   export LC_ALL=C.UTF-8
   echo "playing from a copy in $home"
 fi
@@ -47,14 +45,6 @@ for level in "$dir/levels and maps"/*.lv2; do
 done
 if [ ${#snapshots[@]} -eq 0 ]; then echo "no level with a snapshot to choose: skipped"; exit 77; fi
 
-
-check() {  # check NAME CHECK-ARGS...: one judgement of shots already taken
-  local name=$1
-  shift
-  if "$checker" "$@"; then echo "stop $name: passed"; return 0; fi
-  echo "stop $name: failed (pictures in $shots)"
-  return 1
-}
 
 play() {
   wait_for title 40 title @ "$dir" || return 1
@@ -93,12 +83,6 @@ play() {
   if [ $check_menus = 1 ]; then check title_again title_menu "$shots/title_again.bmp" "$dir" || return 1; fi
 }
 
-run() {
-  start_game || return 1
-  play || { kill $pid; wait $pid 2>/dev/null; return 1; }
-  quit_game
-}
-
 . "$(dirname "$0")/own_display.sh"
-run_on_own_display run
+run_on_own_display play_and_quit
 exit $?

@@ -12,26 +12,10 @@
 # Usage: box_answer_key.sh path/to/kelvoran path/to/check_play_through
 set -u
 . "$(dirname "$0")/drive.sh"
-game=$1
-checker=$2
-built=$(cd "$(dirname "$game")" && pwd)
-
-if [ ! -f "$built/levels and maps/title_screen_level.lv2" ]; then
-  echo "no title level in \"$built/levels and maps\": skipped"
-  exit 77
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-dir="$work/game"
-copy_game "$built" "$dir"
+run_from_a_copy box_answer "$1" "$2"
 # RIFF, WAVE, a PCM fmt chunk (mono, 22050 Hz, 16 bits) and an empty data chunk.
 printf 'RIFF\044\000\000\000WAVEfmt \020\000\000\000\001\000\001\000\042\126\000\000\104\254\000\000\002\000\020\000data\000\000\000\000' \
   >"$dir/sounds/splat1.wav"
-shot="$dir/screenshot.bmp"
-shots="$built/box_answer_shots"
-rm -rf "$shots"
-mkdir -p "$shots"
 
 play() {
   capture=grab wait_for message 40 message_box @ 1 || return 1

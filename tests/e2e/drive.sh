@@ -67,6 +67,29 @@ copy_game() {
   for folder in dat images sounds fonts "levels and maps"; do cp -r "$1/$folder" "$2/"; done
 }
 
+# For a run from a copy of the built game (the arguments GAME CHECKER), in a
+# temporary folder removed at the end: sets game (the copy), checker, built
+# (the build's folder), dir (the copy's), shot and shots ($built/NAME_shots,
+# emptied); without a title level in the build there is nothing to play, and
+# the script ends as skipped (77).  run_from_a_copy NAME GAME CHECKER
+run_from_a_copy() {
+  game=$2
+  checker=$3
+  built=$(cd "$(dirname "$game")" && pwd)
+  if [ ! -f "$built/levels and maps/title_screen_level.lv2" ]; then
+    echo "no title level in \"$built/levels and maps\": skipped"
+    exit 77
+  fi
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  dir="$work/game"
+  copy_game "$built" "$dir"
+  shot="$dir/screenshot.bmp"
+  shots="$built/$1_shots"
+  rm -rf "$shots"
+  mkdir -p "$shots"
+}
+
 # Starts $game in the background (its pid in pid) and focuses its window; 1
 # when no window appeared.
 start_game() {

@@ -10,24 +10,8 @@
 # Usage: empty_level_message.sh path/to/kelvoran path/to/check_play_through
 set -u
 . "$(dirname "$0")/drive.sh"
-game=$1
-checker=$2
-built=$(cd "$(dirname "$game")" && pwd)
-
-if [ ! -f "$built/levels and maps/title_screen_level.lv2" ]; then
-  echo "no title level in \"$built/levels and maps\": skipped"
-  exit 77
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-dir="$work/game"
-copy_game "$built" "$dir"
+run_from_a_copy empty_level "$1" "$2"
 : >"$dir/levels and maps/00_empty.lv2"
-shot="$dir/screenshot.bmp"
-shots="$built/empty_level_shots"
-rm -rf "$shots"
-mkdir -p "$shots"
 
 play() {
   wait_for title 40 title @ "$dir" || return 1
